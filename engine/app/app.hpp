@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/app/options.hpp"
+#include "engine/core/component_registry.hpp"
+#include "engine/input/input_script.hpp"
+
+namespace engine {
+
+class World;
+
+// What the program is: its first scene and how it sets itself up on a new world.
+struct GameDescription {
+  std::string firstScene;
+  std::string organisation;  // names the per-user data folder
+  std::string application;
+  std::function<void(World&)> setUp;
+};
+
+// The frame loop around one world: options, preferences, trace, watch lines and the
+// input script.
+class App {
+ public:
+  App(Options options, const ComponentRegistry& registry, GameDescription game);
+  int Run();
+
+ private:
+  using Verb = std::function<void(World&, const ScriptAction&)>;
+
+  std::string DataFolderPath() const;
+  std::string PreferencesPath() const;
+
+  Options options;
+  const ComponentRegistry& registry;
+  GameDescription game;
+  std::map<std::string, Verb, std::less<>> verbs;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/data_folder.hpp"
+#include "engine/core/log.hpp"
+#include "engine/math/vector2.hpp"
+
+namespace engine {
+
+// data/project.json: tags, physics layers, gravity, the fixed step and the build settings.
+struct ProjectSettings {
+  static constexpr int MaxLayers = 16;
+
+  std::vector<std::string> tags;
+  std::vector<std::string> layers{"Default"};
+  Vector2 gravity{0, -9.81f};
+  float fixedStep = 0.02f;
+  nlohmann::json physics = nlohmann::json::object();  // collision table and friends
+  nlohmann::json build = nlohmann::json::object();    // settings of the build
+
+  int LayerIndex(std::string_view name) const;  // -1 when unknown
+
+  // Missing or broken parts give error lines and keep their defaults.
+  static ProjectSettings Load(const DataFolder& data, const Logger& log);
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/singleton_slot.hpp"
+#include "game/flow/navigation_states.hpp"
+
+namespace Singletons {
+
+// Records which screen the player is on, for any screen that wants to know. Lives for
+// the whole run.
+class NavigationControl : public engine::Component {
+ public:
+  static NavigationControl* Instance() { return instance.Get(); }
+
+  NavigationStates State = NavigationStates::Logos;
+
+ protected:
+  void Awake() override;
+
+ private:
+  static inline engine::SingletonSlot<NavigationControl> instance;
+};
+
+}  // namespace Singletons

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "game/game.hpp"
+#include "game/progress/store.hpp"
+
+// A world with every game component registered and the progress store bound to it; a data
+// folder without project settings gets the defaults.
+struct GameWorld {
+  explicit GameWorld(const std::filesystem::path& data) {
+    game::RegisterComponents(registry);
+    log.AddSink([this](engine::LogLevel level, const std::string& text) {
+      if (level == engine::LogLevel::Error) errors.push_back(text);
+    });
+    if (!std::filesystem::exists(data / "project.json")) std::ofstream(data / "project.json") << "{}";
+    world = std::make_unique<engine::World>(registry, engine::DataFolder(data), log);
+    Misc::Store::Use(&world->GetPreferences());
+  }
+  ~GameWorld() {
+    world.reset();
+    Misc::Store::Use(nullptr);
+  }
+
+  engine::ComponentRegistry registry;
+  engine::Logger log;
+  std::vector<std::string> errors;
+  std::unique_ptr<engine::World> world;
+};
