@@ -39,6 +39,10 @@ void BM_Frame(benchmark::State& state) {
   state.counters["ns_per_component"] = benchmark::Counter(
       components * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Every component gets FixedUpdate, Update and LateUpdate once per frame here.
+  state.counters["ns_per_hook_call"] = benchmark::Counter(
+      3 * components * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetItemsProcessed(static_cast<long>(components) * state.iterations());
 }
 

@@ -20,25 +20,11 @@ std::atomic<bool> interrupted = false;
 
 void OnInterrupt(int) { interrupted = true; }
 
-KeyCode ScriptKey(World& world, const ScriptAction& action) {
-  const KeyCode key = action.arguments.size() == 1 ? Keyboard::FromName(action.arguments[0]) : NoKey;
-  if (key == NoKey) {
-    world.GetLog().Error("input script line " + std::to_string(action.line) + ": " + action.verb +
-                         " needs one key name");
-  }
-  return key;
-}
-
 }  // namespace
 
 App::App(Options options, const ComponentRegistry& registry, GameDescription game)
     : options(std::move(options)), registry(registry), game(std::move(game)) {
-  verbs["press"] = [](World& world, const ScriptAction& action) {
-    if (const KeyCode key = ScriptKey(world, action)) world.GetInput().keyboard.Feed(key, true);
-  };
-  verbs["release"] = [](World& world, const ScriptAction& action) {
-    if (const KeyCode key = ScriptKey(world, action)) world.GetInput().keyboard.Feed(key, false);
-  };
+  AddKeyVerbs(verbs);
 }
 
 std::string App::DataFolderPath() const {
@@ -94,7 +80,7 @@ int App::Run() {
   if (!options.inputFile.empty()) {
     script = InputScript::Load(options.inputFile, log);
     for (const ScriptAction& action : script.Actions()) {
-      if (action.verb != "quit" && !verbs.contains(action.verb)) {
+      if (action.verb != "quit" && !verbs.Knows(action.verb)) {
         log.Error(options.inputFile + ":" + std::to_string(action.line) + ": unknown verb \"" +
                   action.verb + "\", skipped");
       }
@@ -123,8 +109,8 @@ int App::Run() {
     for (const ScriptAction& action : script.TakeFrame(frame)) {
       if (action.verb == "quit") {
         reason = "quit";
-      } else if (const auto verb = verbs.find(action.verb); verb != verbs.end()) {
-        verb->second(world, action);
+      } else {
+        verbs.Run(world, action);
       }
     }
     if (!reason.empty()) break;

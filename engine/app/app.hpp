@@ -1,12 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/app/options.hpp"
 #include "engine/core/component_registry.hpp"
-#include "engine/input/input_script.hpp"
+#include "engine/input/script_verbs.hpp"
 
 namespace engine {
 
@@ -28,15 +27,13 @@ class App {
   int Run();
 
  private:
-  using Verb = std::function<void(World&, const ScriptAction&)>;
-
   std::string DataFolderPath() const;
   std::string PreferencesPath() const;
 
   Options options;
   const ComponentRegistry& registry;
   GameDescription game;
-  std::map<std::string, Verb, std::less<>> verbs;
+  ScriptVerbs verbs;
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool awoken = false;
   bool notifiedEnabled = false;  // OnEnable called and OnDisable not yet
   bool started = false;
+  bool doomed = false;  // its object is being destroyed; kept here so the frame loop stays in cache
 };
 
 }  // namespace engine

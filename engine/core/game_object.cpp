@@ -30,6 +30,11 @@ void GameObject::RefreshActiveInHierarchy() {
   for (Transform* child : transform.Children()) child->GetGameObject().RefreshActiveInHierarchy();
 }
 
+void GameObject::MarkBeingDestroyed() {
+  beingDestroyed = true;
+  for (const auto& component : components) component->doomed = true;
+}
+
 void GameObject::KeepAcrossLoads() { transform.Root().GetGameObject().keptAcrossLoads = true; }
 
 bool GameObject::IsKeptAcrossLoads() const {
@@ -46,6 +51,7 @@ std::string GameObject::Path() const {
 Component& GameObject::AttachComponent(std::shared_ptr<Component> component) {
   Component& attached = *component;
   attached.owner = this;
+  attached.doomed = beingDestroyed;
   components.push_back(std::move(component));
   world.Register(attached);
   return attached;

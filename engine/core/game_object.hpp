@@ -109,6 +109,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     }
   }
   void OnParentChanged();
+  void MarkBeingDestroyed();
   void RefreshActiveInHierarchy();
 
   World& world;

@@ -16,7 +16,7 @@ std::optional<nlohmann::json> ReadJsonFile(const DataFolder& data, const std::st
   text << in.rdbuf();
   try {
     return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // parse errors, and numbers out of range
     log.Error(relative + ": bad JSON: " + error.what());
     return std::nullopt;
   }

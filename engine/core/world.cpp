@@ -40,7 +40,7 @@ void World::RunHook(void (Component::*hook)()) {
   const std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components[i];
-    if (component->started && component->notifiedEnabled && !component->owner->beingDestroyed) {
+    if (component->started && component->notifiedEnabled && !component->doomed) {
       (component->*hook)();
     }
   }
@@ -156,7 +156,7 @@ void World::Destroy(GameObject& object, double delaySeconds) {
   }
   if (object.beingDestroyed) return;
   const std::function<void(GameObject&)> mark = [&mark](GameObject& target) {
-    target.beingDestroyed = true;
+    target.MarkBeingDestroyed();
     for (Transform* child : target.transform.Children()) mark(child->GetGameObject());
   };
   mark(object);
@@ -188,7 +188,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
   const std::function<void(GameObject&)> collect = [&](GameObject& object) {
     if (object.removed) return;
     object.removed = true;
-    object.beingDestroyed = true;
+    object.MarkBeingDestroyed();
     for (Transform* child : object.transform.Children()) collect(child->GetGameObject());
     doomed.push_back(&object);
   };
