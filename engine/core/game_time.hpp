@@ -20,6 +20,11 @@ class GameTime {
   double RealTime() const { return realTime; }  // ignores the time scale
   long FrameCount() const { return frameCount; }
   bool InPhysicsStep() const { return inPhysicsStep; }
+  // How far the frame is between the last physics step and the next one (0..1), for
+  // drawing moving things smoothly.
+  float PhysicsInterpolation() const {
+    return static_cast<float>(accumulator / static_cast<double>(fixedStep));
+  }
 
   // Called by the frame loop.
   void BeginFrame(double realFrameTime);

@@ -27,6 +27,15 @@ int ProjectSettings::LayerIndex(std::string_view name) const {
   return it == layers.end() ? -1 : static_cast<int>(it - layers.begin());
 }
 
+nlohmann::json* ProjectSettings::Section(std::string_view name) {
+  if (name == "physics") return &physics;
+  if (name == "render") return &render;
+  if (name == "audio") return &audio;
+  if (name == "input") return &input;
+  if (name == "build") return &build;
+  return nullptr;
+}
+
 ProjectSettings ProjectSettings::Load(const DataFolder& data, const Logger& log) {
   ProjectSettings settings;
   const auto document = ReadJsonFile(data, File, log);
@@ -61,11 +70,11 @@ ProjectSettings ProjectSettings::Load(const DataFolder& data, const Logger& log)
       } else {
         fail(key, "a positive number");
       }
-    } else if (key == "physics" || key == "build") {
-      if (!value.is_object()) {
-        fail(key, "an object");
+    } else if (nlohmann::json* section = settings.Section(key)) {
+      if (value.is_object()) {
+        *section = value;
       } else {
-        (key == "physics" ? settings.physics : settings.build) = value;
+        fail(key, "an object");
       }
     } else {
       log.Error(std::string(File) + ": " + key + ": unknown setting");

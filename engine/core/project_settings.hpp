@@ -20,10 +20,15 @@ struct ProjectSettings {
   std::vector<std::string> layers{"Default"};
   Vector2 gravity{0, -9.81f};
   float fixedStep = 0.02f;
+  // Sections read by the engine part they name.
   nlohmann::json physics = nlohmann::json::object();  // collision table and friends
-  nlohmann::json build = nlohmann::json::object();    // settings of the build
+  nlohmann::json render = nlohmann::json::object();
+  nlohmann::json audio = nlohmann::json::object();
+  nlohmann::json input = nlohmann::json::object();
+  nlohmann::json build = nlohmann::json::object();  // settings of the build
 
   int LayerIndex(std::string_view name) const;  // -1 when unknown
+  nlohmann::json* Section(std::string_view name);   // null for a name that is no section
 
   // Missing or broken parts give error lines and keep their defaults.
   static ProjectSettings Load(const DataFolder& data, const Logger& log);

@@ -45,6 +45,15 @@ class World {
   Input& GetInput() { return input; }
 
   void AddSystem(WorldSystem& system) { systems.push_back(&system); }
+  void RemoveSystem(WorldSystem& system) { std::erase(systems, &system); }
+  // The added system of that type (physics, animation, drawing), or null.
+  template <class T>
+  T* FindSystem() const {
+    for (WorldSystem* system : systems) {
+      if (auto* found = dynamic_cast<T*>(system)) return found;
+    }
+    return nullptr;
+  }
 
   // One frame of the given real duration.
   void Frame(double realFrameTime);
