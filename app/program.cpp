@@ -4,6 +4,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/app/options.hpp"
+#include "engine/engine_components.hpp"
 #include "game/game.hpp"
 
 int RunConeRescue(const std::vector<std::string>& arguments) {
@@ -22,6 +23,7 @@ int RunConeRescue(const std::vector<std::string>& arguments) {
     return 0;
   }
   engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
   game::RegisterComponents(registry);
   engine::App app(options, registry, game::Description());
   return app.Run();

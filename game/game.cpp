@@ -1,23 +1,131 @@
 #include "game/game.hpp"
 
+#include "engine/animation/animation_system.hpp"
 #include "engine/core/world.hpp"
+#include "game/audio/music.hpp"
 #include "game/flow/ambience_and_music_control.hpp"
+#include "game/flow/fade_transition_events.hpp"
+#include "game/flow/fades.hpp"
+#include "game/flow/logos/a_logo.hpp"
+#include "game/flow/logos/a_logo_btn_play.hpp"
+#include "game/flow/logos/logos_controller.hpp"
+#include "game/flow/logos/logos_scene_info.hpp"
+#include "game/flow/logos/orvane_sound.hpp"
 #include "game/flow/navigation_control.hpp"
 #include "game/flow/scene_names.hpp"
 #include "game/flow/start_up.hpp"
+#include "game/flow/transition_control.hpp"
+#include "game/flow/transitions.hpp"
+#include "game/flow/z_fade_idle.hpp"
+#include "game/flow/z_fade_in.hpp"
+#include "game/menus/configuration/btn_about_us_close.hpp"
+#include "game/menus/configuration/btn_about_us_facebook.hpp"
+#include "game/menus/configuration/btn_close.hpp"
+#include "game/menus/configuration/btn_orvane.hpp"
+#include "game/menus/configuration/switch_music.hpp"
+#include "game/menus/configuration/switch_sfx.hpp"
+#include "game/menus/level_selection/back_to_main_menu.hpp"
+#include "game/menus/level_selection/btn_back.hpp"
+#include "game/menus/level_selection/btn_level.hpp"
+#include "game/menus/level_selection/c_level_selection.hpp"
+#include "game/menus/level_selection/cone_selector.hpp"
+#include "game/menus/level_selection/vainilla_world_scene_info.hpp"
+#include "game/menus/level_selection/vanilla_world_control.hpp"
+#include "game/menus/main/a_main.hpp"
+#include "game/menus/main/btn_config.hpp"
+#include "game/menus/main/btn_cooler.hpp"
+#include "game/menus/main/btn_deposito.hpp"
+#include "game/menus/main/btn_energia.hpp"
+#include "game/menus/main/btn_games.hpp"
+#include "game/menus/main/btn_mini_games.hpp"
+#include "game/menus/main/btn_play.hpp"
+#include "game/menus/main/btn_radio.hpp"
+#include "game/menus/main/btn_settings.hpp"
+#include "game/menus/main/level_best_count.hpp"
+#include "game/menus/main/text_cookies.hpp"
+#include "game/menus/main/text_ice_cream_count.hpp"
+#include "game/menus/main/ui_main_menu.hpp"
+#include "game/minigames/buy_panel.hpp"
+#include "game/minigames/mini_games_scene_info.hpp"
+#include "game/minigames/minigame_button.hpp"
+#include "game/minigames/minigame_disable_state.hpp"
+#include "game/minigames/minigame_enable_state.hpp"
+#include "game/minigames/play_minigame.hpp"
+#include "game/minigames/rewarded_ads_placement.hpp"
 #include "game/progress/store.hpp"
 
 namespace game {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
+  // Start-up and the fade.
   registry.Add<Logo::StartUp>("StartUp");
   registry.Add<Singletons::NavigationControl>("NavigationControl");
   registry.Add<Singletons::AmbienceAndMusicControl>("AmbienceAndMusicControl");
+  registry.Add<Singletons::TransitionControl>("TransitionControl");
+  registry.Add<Singletons::TransitionControlResources::FadeTransitionEvents>("FadeTransitionEvents");
+  registry.Add<Fades>("Fades");
+  registry.Add<Transitions>("Transitions");
+  // The logo scene.
+  registry.Add<LogosController>("LogosController");
+  registry.Add<Menus::LogosMenu::LogosSceneInfo>("LogosSceneInfo");
+  registry.Add<Logo::ALogo>("ALogo");
+  registry.Add<Logo::ALogoBtnPlay>("ALogoBtnPlay");
+  registry.Add<OrvaneSound>("OrvaneSound");
+  // The main menu.
+  registry.Add<Main::AMain>("AMain");
+  registry.Add<Main::BtnPlay>("BtnPlay");
+  registry.Add<Main::BtnCooler>("BtnCooler");
+  registry.Add<Main::BtnEnergia>("BtnEnergia");
+  registry.Add<Main::BtnRadio>("BtnRadio");
+  registry.Add<Main::BtnConfig>("BtnConfig");
+  registry.Add<Main::BtnDeposito>("BtnDeposito");
+  registry.Add<Main::BtnMiniGames>("BtnMiniGames");
+  registry.Add<Main::TextCookies>("TextCookies");
+  registry.Add<Main::TextIceCreamCount>("TextIceCreamCount");
+  registry.Add<Main::LevelBestCount>("LevelBestCount");
+  registry.Add<UIMainMenu>("UIMainMenu");
+  registry.Add<BtnSettings>("BtnSettings");
+  registry.Add<BtnGames>("BtnGames");
+  // Configuration and About.
+  registry.Add<Configuration::SwitchMusic>("SwitchMusic");
+  registry.Add<Configuration::SwitchSFX>("SwitchSFX");
+  registry.Add<Configuration::BtnClose>("BtnClose");
+  registry.Add<Configuration::BtnOrvane>("BtnOrvane");
+  registry.Add<Configuration::AboutUs::BtnAboutUsClose>("BtnAboutUsClose");
+  registry.Add<Configuration::AboutUs::BtnAboutUsFacebook>("BtnAboutUsFacebook");
+  // The level selection.
+  registry.Add<LevelSelection::BtnLevel>("BtnLevel");
+  registry.Add<LevelSelection::BtnBack>("BtnBack");
+  registry.Add<LevelSelection::ConeSelector>("ConeSelector");
+  registry.Add<LevelSelection::VanillaWorldControl>("VanillaWorldControl");
+  registry.Add<CLevelSelection>("CLevelSelection");
+  registry.Add<VainillaWorldSceneInfo>("VainillaWorldSceneInfo");
+  registry.Add<BackToMainMenu>("BackToMainMenu");
+  // The minigame menu.
+  registry.Add<MinigameButton>("MinigameButton");
+  registry.Add<MinigameEnableState>("MinigameEnableState");
+  registry.Add<MinigameDisableState>("MinigameDisableState");
+  registry.Add<BuyPanel>("BuyPanel");
+  registry.Add<MiniGamesSceneInfo>("MiniGamesSceneInfo");
+  registry.Add<MenuMiniGame::PlayMinigame>("PlayMinigame");
+  registry.Add<RewardedAdsPlacement>("RewardedAdsPlacement");
+  // Sound.
+  registry.Add<Music>("Music");
+}
+
+void RegisterStateBehaviours(engine::StateBehaviourRegistry& registry) {
+  registry.Add<ZFadeIn>("ZFadeIn");
+  registry.Add<ZFadeIdle>("ZFadeIdle");
 }
 
 engine::GameDescription Description() {
   return {Misc::Constants::SceneNames::LOGOS_MENU_SCENE_NAME, "OrvaneStudio", "ConeRescue",
-          [](engine::World& world) { Misc::Store::Use(&world.GetPreferences()); }};
+          [](engine::World& world) {
+            Misc::Store::Use(&world.GetPreferences());
+            if (auto* animation = world.FindSystem<engine::AnimationSystem>()) {
+              RegisterStateBehaviours(animation->Behaviours());
+            }
+          }};
 }
 
 }  // namespace game

@@ -4,14 +4,20 @@
 #include <SDL_stdinc.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
+#include <optional>
 
+#include "engine/animation/animation_system.hpp"
+#include "engine/app/presentation.hpp"
 #include "engine/app/trace.hpp"
+#include "engine/audio/make_sound_backend.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/controller_support.hpp"
+#include "engine/input/input_recorder.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/ui/ui_verbs.hpp"
 
 namespace engine {
 namespace {
@@ -25,6 +31,9 @@ void OnInterrupt(int) { interrupted = true; }
 App::App(Options options, const ComponentRegistry& registry, GameDescription game)
     : options(std::move(options)), registry(registry), game(std::move(game)) {
   AddKeyVerbs(verbs);
+  AddUiVerbs(verbs);
+  AddTouchVerbs(verbs);
+  AddPadVerbs(verbs);
 }
 
 std::string App::DataFolderPath() const {
@@ -47,20 +56,9 @@ std::string App::PreferencesPath() const {
   return path;
 }
 
-int App::Run() {
-  Logger log;
-  Trace trace;
-  log.AddSink([](LogLevel level, const std::string& text) {
-    std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
-  });
-  log.AddSink([&trace](LogLevel level, const std::string& text) {
-    trace.Write({{"type", "log"}, {"level", level == LogLevel::Error ? "error" : "info"},
-                 {"text", text}});
-  });
-
-  World world(registry, DataFolder(DataFolderPath()), log);
+void App::ConnectTrace(World& world, Trace& trace) const {
   if (!options.traceFile.empty() && !trace.Open(options.traceFile, world.GetTime())) {
-    log.Error(options.traceFile + ": cannot write the trace");
+    world.GetLog().Error(options.traceFile + ": cannot write the trace");
   }
   world.OnSceneLoaded = [&trace](const std::string& name) {
     trace.Write({{"type", "scene"}, {"name", name}});
@@ -73,68 +71,98 @@ int App::Run() {
     trace.Write({{"type", "prefs"}, {"key", key}, {"value", value}});
   };
   preferences.OnDeleteAll = [&trace] { trace.Write({{"type", "prefs"}, {"erased", true}}); };
-  preferences.Open(PreferencesPath());
-  if (options.seed) world.GetRandom().Seed(*options.seed);
+}
 
+InputScript App::LoadScript(const Logger& log) const {
   InputScript script;
-  if (!options.inputFile.empty()) {
-    script = InputScript::Load(options.inputFile, log);
-    for (const ScriptAction& action : script.Actions()) {
-      if (action.verb != "quit" && !verbs.Knows(action.verb)) {
-        log.Error(options.inputFile + ":" + std::to_string(action.line) + ": unknown verb \"" +
-                  action.verb + "\", skipped");
-      }
+  if (options.inputFile.empty()) return script;
+  script = InputScript::Load(options.inputFile, log);
+  for (const ScriptAction& action : script.Actions()) {
+    if (action.verb != "quit" && !verbs.Knows(action.verb)) {
+      log.Error(options.inputFile + ":" + std::to_string(action.line) + ": unknown verb \"" +
+                action.verb + "\", skipped");
     }
   }
+  return script;
+}
+
+int App::Run() {
+  Logger log;
+  Trace trace;
+  log.AddSink([](LogLevel level, const std::string& text) {
+    std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
+  });
+  log.AddSink([&trace](LogLevel level, const std::string& text) {
+    trace.Write({{"type", "log"}, {"level", level == LogLevel::Error ? "error" : "info"},
+                 {"text", text}});
+  });
+
+  World world(registry, DataFolder(DataFolderPath()), log);
+  AnimationSystem animation(world);  // before the game's set-up, which adds state behaviours
+  world.AddSystem(animation);
+  PhysicsWorld physics(world);  // joins the frame itself
+  ConnectTrace(world, trace);
+  Preferences& preferences = world.GetPreferences();
+  preferences.Open(PreferencesPath());
+  world.GetSound().SetBackend(
+      MakeSoundBackend(options.headless, world.Data(), world.Project(), log));
+  if (options.seed) world.GetRandom().Seed(*options.seed);
+  InputScript script = LoadScript(log);
+  world.GetInput().Configure(world.Project().input, log);
+  InputRecorder recorder(world.GetTime());
+  if (!options.recordFile.empty() && !recorder.Record(world.GetInput(), options.recordFile)) {
+    log.Error(options.recordFile + ": cannot write the recording");
+  }
+  std::optional<ControllerSupport> controllers;
+  if (!options.headless) controllers.emplace(log);
 
   if (game.setUp) game.setUp(world);
+  // After the game's set-up, so that drawing records positions after the physics step.
+  Presentation presentation(
+      world, {options.headless, options.frameTime,
+              {game.application, options.windowWidth, options.windowHeight, options.fullscreen}});
   world.LoadScene(options.scene.empty() ? game.firstScene : options.scene);
 
+  const std::string reason = RunFrames(world, script, presentation, trace);
+  if (!options.screenshotFile.empty()) presentation.SaveScreenshot(options.screenshotFile);
+  preferences.Save();
+  trace.Write({{"type", "exit"}, {"reason", reason}});
+  return 0;
+}
+
+std::string App::RunFrames(World& world, InputScript& script, Presentation& presentation,
+                           Trace& trace) {
   interrupted = false;
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
-  using Clock = std::chrono::steady_clock;
-  constexpr double realFrameTarget = 1.0 / 60.0;
-  auto lastFrame = Clock::now();
-  std::string reason;
-  for (long frame = 0; reason.empty(); ++frame) {
-    if (options.frames && frame >= *options.frames) {
-      reason = "frames";
-      break;
-    }
-    if (interrupted) {
-      reason = "interrupt";
-      break;
-    }
+  for (long frame = 0;; ++frame) {
+    if (options.frames && frame >= *options.frames) return "frames";
+    if (interrupted) return "interrupt";
+    bool quit = false;
     for (const ScriptAction& action : script.TakeFrame(frame)) {
       if (action.verb == "quit") {
-        reason = "quit";
+        quit = true;
       } else {
         verbs.Run(world, action);
       }
     }
-    if (!reason.empty()) break;
+    if (quit) return "quit";
+    if (!presentation.PumpEvents()) return "window";
 
-    double frameTime = options.frameTime;
-    if (!options.headless) {
-      std::this_thread::sleep_until(lastFrame + std::chrono::duration<double>(realFrameTarget));
-      const auto now = Clock::now();
-      frameTime = std::chrono::duration<double>(now - lastFrame).count();
-      lastFrame = now;
-    }
-    world.Frame(frameTime);
+    world.Frame(presentation.NextFrameTime());
+    presentation.DrawAndPresent();
+    WriteWatchLines(world, trace);
+  }
+}
 
-    for (const std::string& name : options.watch) {
-      if (const GameObject* object = world.FindIncludingInactive(name)) {
-        const Vector3 position = object->GetTransform().Position();
-        trace.Write({{"type", "watch"}, {"object", name}, {"x", position.x}, {"y", position.y},
-                     {"active", object->ActiveInHierarchy()}});
-      }
+void App::WriteWatchLines(World& world, Trace& trace) const {
+  for (const std::string& name : options.watch) {
+    if (const GameObject* object = world.FindIncludingInactive(name)) {
+      const Vector3 position = object->GetTransform().Position();
+      trace.Write({{"type", "watch"}, {"object", name}, {"x", position.x}, {"y", position.y},
+                   {"active", object->ActiveInHierarchy()}});
     }
   }
-  preferences.Save();
-  trace.Write({{"type", "exit"}, {"reason", reason}});
-  return 0;
 }
 
 }  // namespace engine

@@ -9,7 +9,11 @@
 
 namespace engine {
 
+class Presentation;
+class Trace;
 class World;
+class InputScript;
+class Logger;
 
 // What the program is: its first scene and how it sets itself up on a new world.
 struct GameDescription {
@@ -29,6 +33,12 @@ class App {
  private:
   std::string DataFolderPath() const;
   std::string PreferencesPath() const;
+  void ConnectTrace(World& world, Trace& trace) const;
+  InputScript LoadScript(const Logger& log) const;
+  // Runs frames until one of the reasons to stop, which it returns.
+  std::string RunFrames(World& world, InputScript& script, Presentation& presentation,
+                        Trace& trace);
+  void WriteWatchLines(World& world, Trace& trace) const;
 
   Options options;
   const ComponentRegistry& registry;

@@ -14,6 +14,22 @@ bool ParseNumber(const std::string& text, T& out) {
   return error == std::errc() && rest == end;
 }
 
+// "WxH" with sides a window can have.
+bool ParseWindowSize(const std::string& text, Options& options) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  int width = 0;
+  int height = 0;
+  if (!ParseNumber(text.substr(0, cross), width) || !ParseNumber(text.substr(cross + 1), height)) {
+    return false;
+  }
+  constexpr int largest = 16384;
+  if (width < 1 || height < 1 || width > largest || height > largest) return false;
+  options.windowWidth = width;
+  options.windowHeight = height;
+  return true;
+}
+
 struct OptionSpec {
   const char* argument;  // nullptr for flags
   const char* help;
@@ -48,6 +64,8 @@ const std::map<std::string, OptionSpec>& Specs() {
                    [](Options& o, const std::string& v) { o.prefsFile = v; return !v.empty(); }}},
       {"--input", {"FILE", "play the input script FILE",
                    [](Options& o, const std::string& v) { o.inputFile = v; return !v.empty(); }}},
+      {"--record", {"FILE", "write what the player does to FILE as an input script",
+                    [](Options& o, const std::string& v) { o.recordFile = v; return !v.empty(); }}},
       {"--trace", {"FILE", "write one JSON line per event to FILE (- for standard output)",
                    [](Options& o, const std::string& v) { o.traceFile = v; return !v.empty(); }}},
       {"--watch", {"NAME", "trace the object NAME every frame (repeatable)",
@@ -57,6 +75,15 @@ const std::map<std::string, OptionSpec>& Specs() {
                    }}},
       {"--data", {"DIR", "folder of the game's data",
                   [](Options& o, const std::string& v) { o.dataFolder = v; return !v.empty(); }}},
+      {"--screenshot", {"FILE", "write a PNG of the last frame to FILE at exit",
+                        [](Options& o, const std::string& v) {
+                          o.screenshotFile = v;
+                          return !v.empty();
+                        }}},
+      {"--fullscreen", {nullptr, "start in full screen (F11 switches)",
+                        [](Options& o, const std::string&) { o.fullscreen = true; return true; }}},
+      {"--window", {"WxH", "size of the window (default 1280x720)",
+                    [](Options& o, const std::string& v) { return ParseWindowSize(v, o); }}},
       {"--help", {nullptr, "show this help",
                   [](Options& o, const std::string&) { o.help = true; return true; }}},
       {"--version", {nullptr, "show the version",

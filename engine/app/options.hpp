@@ -15,9 +15,14 @@ struct Options {
   std::optional<unsigned> seed;
   std::string prefsFile;
   std::string inputFile;
+  std::string recordFile;
   std::string traceFile;
   std::vector<std::string> watch;
   std::string dataFolder;
+  std::string screenshotFile;
+  bool fullscreen = false;
+  int windowWidth = 1280;
+  int windowHeight = 720;
   bool help = false;
   bool version = false;
 

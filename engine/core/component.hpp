@@ -5,9 +5,12 @@
 
 namespace engine {
 
+class Collider2D;
+class ContactDispatch;
 class GameObject;
 class Transform;
 class World;
+struct Collision2D;
 
 // Base of every behaviour. The world calls the hooks in the frame order; a hook runs
 // only while the component is enabled and its object is active in the hierarchy.
@@ -41,8 +44,17 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // After the physics step that saw a touch begin, go on or end; an end also comes at once
+  // when a collider leaves play.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
  private:
+  friend class ContactDispatch;
   friend class GameObject;
   friend class World;
   friend class ComponentRegistry;

@@ -29,10 +29,18 @@ void World::Frame(double realFrameTime) {
   RunPhysicsSteps();
   RunHook(&Component::Update);
   RunRealtimeWaits();
-  for (WorldSystem* system : systems) system->Animate();
+  ForEachSystem(&WorldSystem::Animate);
   RunHook(&Component::LateUpdate);
   RunDestructions();
   if (preferences.HasUnsavedChanges()) preferences.Save();
+}
+
+void World::ForEachSystem(void (WorldSystem::*step)()) {
+  // Systems may come and go during their own turn (the first canvas adds the UI input).
+  const std::vector<WorldSystem*> current = systems;
+  for (WorldSystem* system : current) {
+    if (std::find(systems.begin(), systems.end(), system) != systems.end()) (system->*step)();
+  }
 }
 
 void World::RunHook(void (Component::*hook)()) {
@@ -69,7 +77,7 @@ void World::RunStarts() {
 void World::RunPhysicsSteps() {
   while (time.TakePhysicsStep()) {
     RunHook(&Component::FixedUpdate);
-    for (WorldSystem* system : systems) system->PhysicsStep();
+    ForEachSystem(&WorldSystem::PhysicsStep);
   }
   time.EndPhysicsSteps();
 }
@@ -93,29 +101,27 @@ void World::WaitRealtime(Component& owner, double seconds, std::function<void()>
 
 // ---- scenes --------------------------------------------------------------------------
 
-void World::LoadScene(std::string_view name) {
-  if (!DataFolder::IsPlainName(name)) {
-    log.Error("scene \"" + std::string(name) + "\": not a plain scene name, refused");
-    return;
-  }
-  requestedScene = std::string(name);
+bool World::LoadScene(std::string_view name) {
+  auto document = loader.ReadScene(name);
+  if (!document) return false;
+  requestedScene = SceneRequest{std::string(name), std::move(*document)};
+  return true;
 }
 
 void World::LoadRequestedScene() {
   if (!requestedScene) return;
-  const std::string name = std::move(*requestedScene);
+  const SceneRequest request = std::move(*requestedScene);
   requestedScene.reset();
-  const auto document = loader.ReadScene(name);
-  if (!document) return;  // the current scene goes on
+  const std::string& name = request.name;
 
   std::vector<GameObject*> leaving;
   for (GameObject* root : Roots()) {
     if (!root->keptAcrossLoads) leaving.push_back(root);
   }
   DestroyNow(leaving);
-  for (WorldSystem* system : systems) system->SceneUnloaded();
+  ForEachSystem(&WorldSystem::SceneUnloaded);
 
-  const std::vector<GameObject*> roots = loader.BuildScene(name, *document);
+  const std::vector<GameObject*> roots = loader.BuildScene(name, request.document);
   sceneName = name;
   for (GameObject* root : roots) WakeHierarchy(*root);
   if (OnSceneLoaded) OnSceneLoaded(sceneName);

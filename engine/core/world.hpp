@@ -58,9 +58,10 @@ class World {
   // One frame of the given real duration.
   void Frame(double realFrameTime);
 
-  // Takes effect at the start of the next frame. A name that is not a plain name is
-  // refused; a scene that cannot be read leaves the current one running.
-  void LoadScene(std::string_view name);
+  // Takes effect at the start of the next frame. The scene is read now: a name that is
+  // not a plain name, or a scene that cannot be read, gives an error line and false, and
+  // the current scene goes on.
+  bool LoadScene(std::string_view name);
   const std::string& SceneName() const { return sceneName; }
   std::function<void(const std::string& name)> OnSceneLoaded;
 
@@ -127,6 +128,7 @@ class World {
   void RunStarts();
   void RunPhysicsSteps();
   void RunHook(void (Component::*hook)());
+  void ForEachSystem(void (WorldSystem::*step)());
   void RunRealtimeWaits();
   void RunDestructions();
   void DestroyNow(const std::vector<GameObject*>& roots);
@@ -149,7 +151,11 @@ class World {
   std::vector<Handle<GameObject>> destroyQueue;
   std::vector<DelayedDestruction> delayedDestructions;
   std::vector<RealtimeWait> realtimeWaits;
-  std::optional<std::string> requestedScene;
+  struct SceneRequest {
+    std::string name;
+    nlohmann::json document;
+  };
+  std::optional<SceneRequest> requestedScene;
   std::string sceneName;
   long nextCreationIndex = 0;
   int constructionDepth = 0;

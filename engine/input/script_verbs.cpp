@@ -6,11 +6,11 @@ namespace engine {
 namespace {
 
 KeyCode ScriptKey(World& world, const ScriptAction& action) {
-  const KeyCode key = action.arguments.size() == 1 ? Keyboard::FromName(action.arguments[0]) : NoKey;
-  if (key == NoKey) {
-    world.GetLog().Error("input script line " + std::to_string(action.line) + ": " + action.verb +
-                         " needs one key name");
-  }
+  // SDL names some keys with a space ("Left Shift"), which splits them into two words.
+  std::string name;
+  for (const std::string& word : action.arguments) name += (name.empty() ? "" : " ") + word;
+  const KeyCode key = Keyboard::FromName(name);
+  if (key == NoKey) ReportBadAction(world, action, "needs one key name");
   return key;
 }
 
@@ -18,6 +18,11 @@ KeyCode ScriptKey(World& world, const ScriptAction& action) {
 
 void ScriptVerbs::Run(World& world, const ScriptAction& action) const {
   if (const auto verb = verbs.find(action.verb); verb != verbs.end()) verb->second(world, action);
+}
+
+void ReportBadAction(World& world, const ScriptAction& action, std::string_view problem) {
+  world.GetLog().Error("input script line " + std::to_string(action.line) + ": " + action.verb +
+                       " " + std::string(problem));
 }
 
 void AddKeyVerbs(ScriptVerbs& verbs) {

@@ -24,7 +24,15 @@ class ScriptVerbs {
   std::map<std::string, Verb, std::less<>> verbs;
 };
 
-// "press KEY" and "release KEY", by SDL key name.
+// One error line naming the script line: "input script line 12: touch <problem>".
+void ReportBadAction(World& world, const ScriptAction& action, std::string_view problem);
+
+// "press KEY" and "release KEY", by SDL key name ("Left Shift" may keep its space).
 void AddKeyVerbs(ScriptVerbs& verbs);
+// "touch down|move|up FINGER X Y", at a point of the 1280×720 reference canvas.
+void AddTouchVerbs(ScriptVerbs& verbs);
+// "pad connect", "pad disconnect", "pad axis NAME VALUE", "pad press BUTTON",
+// "pad release BUTTON": a virtual controller that needs no device.
+void AddPadVerbs(ScriptVerbs& verbs);
 
 }  // namespace engine

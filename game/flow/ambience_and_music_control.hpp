@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/component.hpp"
 #include "engine/core/singleton_slot.hpp"
 
@@ -10,6 +12,8 @@ namespace Singletons {
 class AmbienceAndMusicControl : public engine::Component {
  public:
   static AmbienceAndMusicControl* Instance() { return instance.Get(); }
+  // Posts on the instance's object; without one, `caller` logs an error line.
+  static void Post(const engine::Component& caller, std::string_view event);
 
  protected:
   void Awake() override;

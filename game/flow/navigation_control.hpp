@@ -11,6 +11,8 @@ namespace Singletons {
 class NavigationControl : public engine::Component {
  public:
   static NavigationControl* Instance() { return instance.Get(); }
+  // Sets the instance's state; without an instance, `caller` logs an error line.
+  static void SetState(const engine::Component& caller, NavigationStates state);
 
   NavigationStates State = NavigationStates::Logos;
 

@@ -1,6 +1,5 @@
 #include "game/flow/start_up.hpp"
 
-#include "engine/core/world.hpp"
 #include "game/flow/navigation_control.hpp"
 #include "game/progress/store.hpp"
 
@@ -12,12 +11,7 @@ void StartUp::Awake() {
 }
 
 void StartUp::Start() {
-  auto* navigation = Singletons::NavigationControl::Instance();
-  if (!navigation) {
-    GetWorld().GetLog().Error("NavigationControl not set. Can't record the screen");
-    return;
-  }
-  navigation->State = Singletons::NavigationStates::MainMenu;
+  Singletons::NavigationControl::SetState(*this, Singletons::NavigationStates::MainMenu);
 }
 
 }  // namespace Logo

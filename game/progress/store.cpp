@@ -127,6 +127,11 @@ void Store::SaveIceCreamBalls(int level, int iceCreamBallsSaved) {
   if (key && Read(*key) < iceCreamBallsSaved) Write(*key, iceCreamBallsSaved);
 }
 
+int Store::BestIceCreamBalls(int level) {
+  const std::string* key = LevelKey(countLevelKeys, level);
+  return key ? Read(*key) : 0;
+}
+
 int Store::CountAllVanillaIceCreams() {
   std::int64_t total = 0;
   for (const std::string* key : countLevelKeys) total += Read(*key);

@@ -75,6 +75,7 @@ class Store {
   static bool IsThisLevelUnlock(int level);
   static void SaveIceCreamBalls(int level, int iceCreamBallsSaved);  // keeps the best count
   static int CountAllVanillaIceCreams();
+  static int BestIceCreamBalls(int level);  // 0 for a number outside 1 to 10
 
   static void SaveCookies(int cookies);  // adds to the balance
   static int GetCookiesCount();

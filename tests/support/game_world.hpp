@@ -6,23 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/engine_components.hpp"
 #include "game/game.hpp"
 #include "game/progress/store.hpp"
 
-// A world with every game component registered and the progress store bound to it; a data
-// folder without project settings gets the defaults.
+// A world with every engine and game component registered, animation running and the
+// progress store bound to it; a data folder without project settings gets the defaults.
 struct GameWorld {
   explicit GameWorld(const std::filesystem::path& data) {
+    engine::RegisterEngineComponents(registry);
     game::RegisterComponents(registry);
     log.AddSink([this](engine::LogLevel level, const std::string& text) {
       if (level == engine::LogLevel::Error) errors.push_back(text);
     });
     if (!std::filesystem::exists(data / "project.json")) std::ofstream(data / "project.json") << "{}";
     world = std::make_unique<engine::World>(registry, engine::DataFolder(data), log);
+    animation = std::make_unique<engine::AnimationSystem>(*world);
+    world->AddSystem(*animation);
+    game::RegisterStateBehaviours(animation->Behaviours());
     Misc::Store::Use(&world->GetPreferences());
   }
   ~GameWorld() {
+    world->RemoveSystem(*animation);
+    animation.reset();
     world.reset();
     Misc::Store::Use(nullptr);
   }
@@ -31,4 +39,5 @@ struct GameWorld {
   engine::Logger log;
   std::vector<std::string> errors;
   std::unique_ptr<engine::World> world;
+  std::unique_ptr<engine::AnimationSystem> animation;
 };

@@ -39,7 +39,8 @@ TEST(InputScript, ReadsActionsInFrameOrderAndReportsBadLines) {
   Logger log;
   log.AddSink([&](LogLevel, const std::string& text) { errors.push_back(text); });
   const InputScript parsed = InputScript::Parse(
-      "30 press Right  # walk\n\n# comment\n10 press Space\nsoon press X\n-4 quit\n30 release Right\n",
+      "30 press Right  # walk\n\n# comment\n10 press Space\nsoon press X\n-4 quit\n"
+      "30 release Right\n",
       "walk.txt", log);
   InputScript script = parsed;
   EXPECT_EQ(errors, (std::vector<std::string>{"walk.txt:5: expected FRAME VERB ARGS, skipped",

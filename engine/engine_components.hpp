@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/component_registry.hpp"
+
+namespace engine {
+
+// Every component type of the engine itself: drawing, UI, animation, particles, physics.
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+void RegisterParticleComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/render_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace engine {
+namespace {
+
+void CollectFrom(const GameObject& object, std::vector<SpriteRenderer*>& sprites,
+                 std::vector<Component*>& screen) {
+  if (!object.ActiveInHierarchy() || object.IsBeingDestroyed()) return;
+  for (const auto& component : object.Components()) {
+    if (!component->IsEnabled()) continue;
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) sprites.push_back(sprite);
+    if (dynamic_cast<ScreenDrawable*>(component.get())) screen.push_back(component.get());
+  }
+  for (const Transform* child : object.GetTransform().Children()) {
+    CollectFrom(child->GetGameObject(), sprites, screen);
+  }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world)
+    : world(world), settings(RenderSettings::Read(world.Project().render, world.Data(),
+                                                  world.GetLog())) {}
+
+RenderSystem::Drawn RenderSystem::Collect() const {
+  Drawn drawn;
+  for (const GameObject* root : world.Roots()) CollectFrom(*root, drawn.sprites, drawn.screen);
+  return drawn;
+}
+
+void RenderSystem::PhysicsStep() {
+  for (SpriteRenderer* sprite : Collect().sprites) {
+    sprite->Steps().Record(sprite->GetTransform().Position());
+  }
+  if (Camera* camera = Camera::Main(world)) camera->Steps().Record(camera->GetTransform().Position());
+}
+
+int RenderSystem::LayerOf(const SpriteRenderer& sprite) {
+  const int index = settings.SortingLayerIndex(sprite.SortingLayer);
+  if (index >= 0) return index;
+  if (reportedLayers.insert(sprite.SortingLayer).second) {
+    world.GetLog().Error("scene " + world.SceneName() + ": " + sprite.GetGameObject().Path() +
+                         ": SpriteRenderer.sortingLayer: unknown sorting layer \"" +
+                         sprite.SortingLayer + "\" (not in data/project.json), drawn first");
+  }
+  return -1;
+}
+
+void RenderSystem::Sort(std::vector<SpriteRenderer*>& sprites) {
+  struct Keyed {
+    int layer;
+    SpriteRenderer* sprite;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(sprites.size());
+  for (SpriteRenderer* sprite : sprites) keyed.push_back({LayerOf(*sprite), sprite});
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.sprite->OrderInLayer != b.sprite->OrderInLayer) {
+      return a.sprite->OrderInLayer < b.sprite->OrderInLayer;
+    }
+    return a.sprite->CreationSequence() < b.sprite->CreationSequence();
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) sprites[i] = keyed[i].sprite;
+}
+
+std::vector<SpriteRenderer*> RenderSystem::SpritesInDrawOrder() {
+  std::vector<SpriteRenderer*> sprites = Collect().sprites;
+  Sort(sprites);
+  return sprites;
+}
+
+void RenderSystem::Draw(Renderer& renderer) {
+  const Vector2 screen = renderer.OutputSize();
+  const float alpha = world.GetTime().PhysicsInterpolation();
+  Drawn drawn = Collect();
+  if (Camera* camera = Camera::Main(world)) {
+    const Vector3 center = camera->Steps().DrawnAt(camera->GetTransform().Position(), alpha,
+                                                   settings.teleportDistance);
+    camera->SetDrawnCenter(center.XY());
+    renderer.FillRect({0, 0, screen.x, screen.y}, camera->BackgroundColor);
+    Sort(drawn.sprites);
+    for (SpriteRenderer* sprite : drawn.sprites) DrawSprite(renderer, *sprite, *camera, screen, alpha);
+  }
+  std::stable_sort(drawn.screen.begin(), drawn.screen.end(), [](Component* a, Component* b) {
+    return dynamic_cast<ScreenDrawable*>(a)->DrawOrder() <
+           dynamic_cast<ScreenDrawable*>(b)->DrawOrder();
+  });
+  for (Component* component : drawn.screen) {
+    dynamic_cast<ScreenDrawable*>(component)->DrawOnScreen(renderer);
+  }
+}
+
+void RenderSystem::DrawSprite(Renderer& renderer, SpriteRenderer& sprite, const Camera& camera,
+                              Vector2 screen, float alpha) {
+  if (sprite.Sprite.empty()) return;
+  const Transform& transform = sprite.GetTransform();
+  const Vector3 position =
+      sprite.Steps().DrawnAt(transform.Position(), alpha, settings.teleportDistance);
+  const Vector3 scale = transform.LossyScale();
+  const float perUnit = camera.PixelsPerUnit(screen);
+  const float width = sprite.Size.x * std::abs(scale.x) * perUnit;
+  const float height = sprite.Size.y * std::abs(scale.y) * perUnit;
+  const Vector2 center = camera.WorldToScreen(position, screen);
+  // Off screen, even when turned: nothing to draw.
+  const float reach = std::max(width, height);
+  if (center.x + reach < 0 || center.x - reach > screen.x || center.y + reach < 0 ||
+      center.y - reach > screen.y) {
+    return;
+  }
+  // Facing left is a half turn about y; the art is mirrored and its tilt measured from -x.
+  const Vector3 right = transform.Right();
+  const bool facingLeft = right.x < 0;
+  const float side = facingLeft ? -1.0f : 1.0f;
+  const float tilt = std::atan2(side * right.y, side * right.x) * 180 / std::numbers::pi_v<float>;
+  const bool mirrored = (sprite.FlipX != facingLeft) != (scale.x < 0);
+  renderer.DrawImage(sprite.Sprite, {center.x - width / 2, center.y - height / 2, width, height},
+                     sprite.Tint, mirrored, -tilt);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/component_type.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/vector2.hpp"
+#include "engine/render/step_positions.hpp"
+
+namespace engine {
+
+// Art from data/art/ drawn in the world at its object's position, mirrored when the object
+// faces left, hidden with the object.
+class SpriteRenderer : public Component {
+ public:
+  std::string Sprite;  // file name in data/art/, SVG or PNG
+  Color Tint;
+  bool FlipX = false;
+  std::string SortingLayer = "Default";
+  int OrderInLayer = 0;
+  Vector2 Size{1, 1};  // world units, before the object's scale
+
+  SpriteRenderer();
+  static void Describe(TypeBuilder<SpriteRenderer>& type);
+
+  // Draw order among sprites of the same layer and order: first made, first drawn.
+  long CreationSequence() const { return creationSequence; }
+
+  // Kept by the drawing between physics steps.
+  StepPositions& Steps() { return steps; }
+
+ protected:
+  void OnEnable() override { steps.Forget(); }
+
+ private:
+  long creationSequence;
+  StepPositions steps;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+// Marks the games entry; no behaviour.
+class BtnGames : public engine::Component {};
