@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Every component type of the engine itself: drawing, UI, animation, particles, physics.
+// Every component type of the engine itself: drawing, UI, animation, particles, physics,
+// sound.
 void RegisterEngineComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -34,6 +34,7 @@
 #include "game/menus/main/a_main.hpp"
 #include "game/menus/main/btn_config.hpp"
 #include "game/menus/main/btn_cooler.hpp"
+#include "game/menus/main/btn_deposit.hpp"
 #include "game/menus/main/btn_deposito.hpp"
 #include "game/menus/main/btn_energia.hpp"
 #include "game/menus/main/btn_games.hpp"
@@ -86,6 +87,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<UIMainMenu>("UIMainMenu");
   registry.Add<BtnSettings>("BtnSettings");
   registry.Add<BtnGames>("BtnGames");
+  registry.Add<BtnDeposit>("BtnDeposit");
   // Configuration and About.
   registry.Add<Configuration::SwitchMusic>("SwitchMusic");
   registry.Add<Configuration::SwitchSFX>("SwitchSFX");
@@ -120,6 +122,7 @@ void RegisterStateBehaviours(engine::StateBehaviourRegistry& registry) {
 
 engine::GameDescription Description() {
   return {Misc::Constants::SceneNames::LOGOS_MENU_SCENE_NAME, "OrvaneStudio", "ConeRescue",
+          {"rewardedVideo"},
           [](engine::World& world) {
             Misc::Store::Use(&world.GetPreferences());
             if (auto* animation = world.FindSystem<engine::AnimationSystem>()) {

@@ -8,8 +8,8 @@
 namespace engine {
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
-  type.Field("Controller", &Animator::Controller)
-      .Field("UpdateMode", &Animator::UpdateMode)
+  type.Field("controller", &Animator::Controller)
+      .Field("updateMode", &Animator::UpdateMode)
       .Operation("SetTrigger", &Animator::SetTrigger)
       .Operation("ResetTrigger", &Animator::ResetTrigger);
 }
@@ -115,7 +115,7 @@ void Animator::Awake() {
   // Only from here on: a component that never woke gets no OnDestroy to take it out again.
   if (system) system->Add(*this);
   if (UpdateMode != "normal" && !UsesUnscaledTime()) {
-    ReportOnce("UpdateMode", "UpdateMode: expected \"normal\" or \"unscaledTime\", runs normal");
+    ReportOnce("updateMode", "Animator.updateMode: expected \"normal\" or \"unscaledTime\", runs normal");
   }
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/ads/object_overlay_screen.hpp"
+#include "engine/ads/test_mode_advertising.hpp"
 #include "engine/animation/animation_system.hpp"
 #include "engine/app/presentation.hpp"
 #include "engine/app/trace.hpp"
@@ -121,9 +123,14 @@ int App::Run() {
   Presentation presentation(
       world, {options.headless, options.frameTime,
               {game.application, options.windowWidth, options.windowHeight, options.fullscreen}});
+  ObjectOverlayScreen overlays(world);
+  TestModeAdvertising advertising(world, game.adPlacements);
+  advertising.SetScreen(&overlays);
+  world.AddSystem(advertising);
   world.LoadScene(options.scene.empty() ? game.firstScene : options.scene);
 
   const std::string reason = RunFrames(world, script, presentation, trace);
+  world.RemoveSystem(advertising);
   if (!options.screenshotFile.empty()) presentation.SaveScreenshot(options.screenshotFile);
   preferences.Save();
   trace.Write({{"type", "exit"}, {"reason", reason}});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/options.hpp"
 #include "engine/core/component_registry.hpp"
@@ -20,6 +21,7 @@ struct GameDescription {
   std::string firstScene;
   std::string organisation;  // names the per-user data folder
   std::string application;
+  std::vector<std::string> adPlacements;  // the rewarded-video placements the game shows
   std::function<void(World&)> setUp;
 };
 

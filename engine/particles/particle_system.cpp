@@ -5,11 +5,11 @@
 namespace engine {
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
-  type.Field("Effect", &ParticleSystem::Effect)
-      .Field("PlayOnAwake", &ParticleSystem::PlayOnAwake)
-      .Field("DestroyWhenDone", &ParticleSystem::DestroyWhenDone)
-      .Field("SortingLayer", &ParticleSystem::SortingLayer)
-      .Field("OrderInLayer", &ParticleSystem::OrderInLayer)
+  type.Field("effect", &ParticleSystem::Effect)
+      .Field("playOnAwake", &ParticleSystem::PlayOnAwake)
+      .Field("destroyWhenDone", &ParticleSystem::DestroyWhenDone)
+      .Field("sortingLayer", &ParticleSystem::SortingLayer)
+      .Field("orderInLayer", &ParticleSystem::OrderInLayer)
       .Operation("Play", &ParticleSystem::Play)
       .Operation("Stop", &ParticleSystem::Stop)
       .Operation("Clear", &ParticleSystem::Clear);

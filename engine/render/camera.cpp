@@ -7,8 +7,8 @@
 namespace engine {
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
-  type.Field("OrthographicSize", &Camera::OrthographicSize)
-      .Field("BackgroundColor", &Camera::BackgroundColor);
+  type.Field("orthographicSize", &Camera::OrthographicSize)
+      .Field("backgroundColor", &Camera::BackgroundColor);
 }
 
 Camera* Camera::Main(const World& world) {

@@ -6,22 +6,23 @@
 #include <numbers>
 
 #include "engine/core/world.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace engine {
 namespace {
 
-void CollectFrom(const GameObject& object, std::vector<SpriteRenderer*>& sprites,
-                 std::vector<Component*>& screen) {
+void CollectFrom(const GameObject& object, RenderSystem::Drawn& drawn) {
   if (!object.ActiveInHierarchy() || object.IsBeingDestroyed()) return;
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) sprites.push_back(sprite);
-    if (dynamic_cast<ScreenDrawable*>(component.get())) screen.push_back(component.get());
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) drawn.sprites.push_back(sprite);
+    if (auto* effect = dynamic_cast<ParticleSystem*>(component.get())) drawn.effects.push_back(effect);
+    if (dynamic_cast<ScreenDrawable*>(component.get())) drawn.screen.push_back(component.get());
   }
   for (const Transform* child : object.GetTransform().Children()) {
-    CollectFrom(child->GetGameObject(), sprites, screen);
+    CollectFrom(child->GetGameObject(), drawn);
   }
 }
 
@@ -33,7 +34,7 @@ RenderSystem::RenderSystem(World& world)
 
 RenderSystem::Drawn RenderSystem::Collect() const {
   Drawn drawn;
-  for (const GameObject* root : world.Roots()) CollectFrom(*root, drawn.sprites, drawn.screen);
+  for (const GameObject* root : world.Roots()) CollectFrom(*root, drawn);
   return drawn;
 }
 
@@ -44,15 +45,38 @@ void RenderSystem::PhysicsStep() {
   if (Camera* camera = Camera::Main(world)) camera->Steps().Record(camera->GetTransform().Position());
 }
 
-int RenderSystem::LayerOf(const SpriteRenderer& sprite) {
-  const int index = settings.SortingLayerIndex(sprite.SortingLayer);
+int RenderSystem::LayerOf(const Component& drawable, const std::string& layer,
+                          std::string_view field) {
+  const int index = settings.SortingLayerIndex(layer);
   if (index >= 0) return index;
-  if (reportedLayers.insert(sprite.SortingLayer).second) {
-    world.GetLog().Error("scene " + world.SceneName() + ": " + sprite.GetGameObject().Path() +
-                         ": SpriteRenderer.sortingLayer: unknown sorting layer \"" +
-                         sprite.SortingLayer + "\" (not in data/project.json), drawn first");
+  if (reportedLayers.insert(layer).second) {
+    world.GetLog().Error("scene " + world.SceneName() + ": " + drawable.GetGameObject().Path() +
+                         ": " + std::string(field) + ": unknown sorting layer \"" + layer +
+                         "\" (not in data/project.json), drawn first");
   }
   return -1;
+}
+
+void RenderSystem::DrawWorld(Renderer& renderer, Drawn& drawn, const Camera& camera,
+                             Vector2 screen, float alpha) {
+  // Particle effects take their place among the sprites by layer and order.
+  using Key = std::pair<int, int>;
+  std::vector<std::pair<Key, ParticleSystem*>> effects;
+  for (ParticleSystem* effect : drawn.effects) {
+    effects.push_back({{LayerOf(*effect, effect->SortingLayer, "ParticleSystem.sortingLayer"), effect->OrderInLayer}, effect});
+  }
+  std::stable_sort(effects.begin(), effects.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto toScreen = [&](Vector3 point) { return camera.WorldToScreen(point, screen); };
+  std::size_t next = 0;
+  for (SpriteRenderer* sprite : drawn.sprites) {
+    const Key key{LayerOf(*sprite, sprite->SortingLayer, "SpriteRenderer.sortingLayer"), sprite->OrderInLayer};
+    for (; next < effects.size() && effects[next].first <= key; ++next) {
+      effects[next].second->Draw(renderer, toScreen);
+    }
+    DrawSprite(renderer, *sprite, camera, screen, alpha);
+  }
+  for (; next < effects.size(); ++next) effects[next].second->Draw(renderer, toScreen);
 }
 
 void RenderSystem::Sort(std::vector<SpriteRenderer*>& sprites) {
@@ -62,7 +86,7 @@ void RenderSystem::Sort(std::vector<SpriteRenderer*>& sprites) {
   };
   std::vector<Keyed> keyed;
   keyed.reserve(sprites.size());
-  for (SpriteRenderer* sprite : sprites) keyed.push_back({LayerOf(*sprite), sprite});
+  for (SpriteRenderer* sprite : sprites) keyed.push_back({LayerOf(*sprite, sprite->SortingLayer, "SpriteRenderer.sortingLayer"), sprite});
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.sprite->OrderInLayer != b.sprite->OrderInLayer) {
@@ -89,7 +113,7 @@ void RenderSystem::Draw(Renderer& renderer) {
     camera->SetDrawnCenter(center.XY());
     renderer.FillRect({0, 0, screen.x, screen.y}, camera->BackgroundColor);
     Sort(drawn.sprites);
-    for (SpriteRenderer* sprite : drawn.sprites) DrawSprite(renderer, *sprite, *camera, screen, alpha);
+    DrawWorld(renderer, drawn, *camera, screen, alpha);
   }
   std::stable_sort(drawn.screen.begin(), drawn.screen.end(), [](Component* a, Component* b) {
     return dynamic_cast<ScreenDrawable*>(a)->DrawOrder() <

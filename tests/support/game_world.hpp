@@ -19,7 +19,7 @@ struct GameWorld {
     engine::RegisterEngineComponents(registry);
     game::RegisterComponents(registry);
     log.AddSink([this](engine::LogLevel level, const std::string& text) {
-      if (level == engine::LogLevel::Error) errors.push_back(text);
+      (level == engine::LogLevel::Error ? errors : infos).push_back(text);
     });
     if (!std::filesystem::exists(data / "project.json")) std::ofstream(data / "project.json") << "{}";
     world = std::make_unique<engine::World>(registry, engine::DataFolder(data), log);
@@ -38,6 +38,7 @@ struct GameWorld {
   engine::ComponentRegistry registry;
   engine::Logger log;
   std::vector<std::string> errors;
+  std::vector<std::string> infos;
   std::unique_ptr<engine::World> world;
   std::unique_ptr<engine::AnimationSystem> animation;
 };

@@ -59,7 +59,7 @@ def round_button(name, rect, icon, calls, extra=()):
                [obj(name + "Icon", [rt((0.5, 0.5), None, (0.5, 0.5), (0, -4), (84, 84)), image(icon)])])
 
 def camera():
-    return obj("MainCamera", [{"type": "Camera", "OrthographicSize": 5, "BackgroundColor": SKY}],
+    return obj("MainCamera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": SKY}],
                tag="MainCamera", position=(0, 0, -10))
 
 def background():

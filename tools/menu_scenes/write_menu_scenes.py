@@ -18,10 +18,10 @@ write("templates/FadeOverlay.json", {
     "children": [obj("Fade", [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0), (1600, 1600)),
                               image(None, BROWN),
                               {"type": "CanvasGroup", "alpha": 1, "interactable": False},
-                              {"type": "Animator", "Controller": "Fade", "UpdateMode": "unscaledTime"},
+                              {"type": "Animator", "controller": "Fade", "updateMode": "unscaledTime"},
                               {"type": "FadeTransitionEvents"}])]})
 write("templates/Confetti.json", {"components": [
-    {"type": "ParticleSystem", "Effect": "confetti", "DestroyWhenDone": True, "SortingLayer": "Foreground"}]})
+    {"type": "ParticleSystem", "effect": "confetti", "destroyWhenDone": True, "sortingLayer": "Foreground"}]})
 
 def fade():
     return {"template": "FadeOverlay"}
@@ -134,8 +134,10 @@ main_buttons = [
 write("scenes/MainMenu.json", {"objects": [
     *singletons(), camera(), background(),
     obj("AMain", [{"type": "AMain"}]),  # before the radio: ambience and music come first
-    obj("RadioWaves", [{"type": "ParticleSystem", "Effect": "radio_waves", "PlayOnAwake": False,
-                        "SortingLayer": "Foreground"}], position=(7.4, -3.9)),
+    obj("BtnDeposit", [{"type": "BtnDeposit"}]),
+    obj("BtnGames", [{"type": "BtnGames"}]),
+    obj("RadioWaves", [{"type": "ParticleSystem", "effect": "radio_waves", "playOnAwake": False,
+                        "sortingLayer": "Foreground"}], position=(7.4, -3.9)),
     canvas("MainCanvas", [
         label("Title", "Cone Rescue", rt((0.5, 0), None, (0.5, 0), (0, 40), (900, 110)), 84, BROWN),
         counter("TextIceCreamCount", "TextIceCreamCount", "icon_ice_cream.svg", (110, 60)),

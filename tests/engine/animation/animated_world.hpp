@@ -44,7 +44,7 @@ class Tinted : public engine::Component {
 // in a world that runs the animation step.
 struct AnimatedWorld {
   explicit AnimatedWorld(const std::string& controller,
-                         const std::string& animatorFields = R"("Controller": "Test")") {
+                         const std::string& animatorFields = R"("controller": "Test")") {
     data.Write("animation/Test.json", controller);
     data.Write("scenes/Stage.json", R"({ "objects": [ { "name": "Hero", "components": [
         { "type": "Recorder", "Label": "hero" },

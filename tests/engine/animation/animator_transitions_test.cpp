@@ -206,7 +206,7 @@ TEST(AnimatorUpdateMode, UnscaledAnimatorsGoOnWhileTheGameIsPaused) {
   const char* controller = R"({ "states": [ { "name": "A" }, { "name": "B" } ],
       "transitions": [ { "from": "A", "to": "B", "exitTime": 0.5 } ] })";
   AnimatedWorld paused(controller);
-  AnimatedWorld menu(controller, R"("Controller": "Test", "UpdateMode": "unscaledTime")");
+  AnimatedWorld menu(controller, R"("controller": "Test", "updateMode": "unscaledTime")");
   for (AnimatedWorld* stage : {&paused, &menu}) {
     stage->World().GetTime().SetTimeScale(0);
     stage->Frames(3);

@@ -182,14 +182,14 @@ TEST_P(ControllerFileErrors, AnUnusableControllerSaysSoOnceAndTheAnimatorStandsS
 INSTANTIATE_TEST_SUITE_P(
     BadData, ControllerFileErrors,
     ::testing::Values(
-        FileCase{"NameWithAPath", R"("Controller": "../scenes/Stage")", "{}",
+        FileCase{"NameWithAPath", R"("controller": "../scenes/Stage")", "{}",
                  R"(Hero: Animator: Controller: "../scenes/Stage" is not a plain controller name, )"
                  "none used"},
-        FileCase{"MissingFile", R"("Controller": "Nope")", "{}",
+        FileCase{"MissingFile", R"("controller": "Nope")", "{}",
                  "animation/Nope.json: cannot open"},
-        FileCase{"BadJson", R"("Controller": "Test")", R"({ "states": [ )",
+        FileCase{"BadJson", R"("controller": "Test")", R"({ "states": [ )",
                  "animation/Test.json: bad JSON"},
-        FileCase{"NoStates", R"("Controller": "Test")", R"({ "states": [] })",
+        FileCase{"NoStates", R"("controller": "Test")", R"({ "states": [] })",
                  "animation/Test.json: (top level): states: no state to play"}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
 
@@ -213,7 +213,7 @@ TEST(AnimatorParameters, AWrongNameOrTypeSaysSoOncePerName) {
 
 TEST(AnimatorParameters, WithoutAnAnimationSystemOneLineSaysNothingAnimates) {
   TempDataFolder data{{{"scenes/Stage.json", R"({ "objects": [ { "name": "Hero",
-      "components": [ { "type": "Animator", "Controller": "Test" } ] } ] })"}}};
+      "components": [ { "type": "Animator", "controller": "Test" } ] } ] })"}}};
   RecorderWorld bare(data.Root());
   engine::RegisterAnimationComponents(bare.registry);
   bare.world->LoadScene("Stage");

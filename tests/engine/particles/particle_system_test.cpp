@@ -19,12 +19,12 @@ const char* const Stream = R"({ "duration": 1, "rate": 20, "lifetime": 0.25, "sp
 
 const char* const Scene = R"({ "objects": [
   { "name": "Puff", "position": [3, 4, 0],
-    "components": [ { "type": "ParticleSystem", "Effect": "Puff", "DestroyWhenDone": true } ] },
-  { "name": "Radio", "components": [ { "type": "ParticleSystem", "Effect": "Stream" } ] },
+    "components": [ { "type": "ParticleSystem", "effect": "Puff", "destroyWhenDone": true } ] },
+  { "name": "Radio", "components": [ { "type": "ParticleSystem", "effect": "Stream" } ] },
   { "name": "Idle", "components": [
-      { "type": "ParticleSystem", "Effect": "Stream", "PlayOnAwake": false } ] },
-  { "name": "Sneaky", "components": [ { "type": "ParticleSystem", "Effect": "../project" } ] },
-  { "name": "Missing", "components": [ { "type": "ParticleSystem", "Effect": "Nothing" } ] }
+      { "type": "ParticleSystem", "effect": "Stream", "playOnAwake": false } ] },
+  { "name": "Sneaky", "components": [ { "type": "ParticleSystem", "effect": "../project" } ] },
+  { "name": "Missing", "components": [ { "type": "ParticleSystem", "effect": "Nothing" } ] }
 ] })";
 
 class ParticleSystemInWorld : public ::testing::Test {
