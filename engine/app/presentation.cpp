@@ -41,12 +41,17 @@ double Presentation::NextFrameTime() {
 
 void Presentation::DrawAndPresent() {
   if (!windowRenderer) return;
-  DrawSafely(*windowRenderer);
+  DrawList frame(*windowRenderer);
+  DrawSafely(frame);
+  if (lastFrame && frame.SameAs(*lastFrame) && ++framesKept < KeepLimit) return;
+  framesKept = 0;
+  frame.PlayOn(*windowRenderer);
   windowRenderer->EndFrame();
   window->Present();
+  lastFrame.emplace(std::move(frame));
 }
 
-void Presentation::DrawSafely(SdlRenderer& renderer) {
+void Presentation::DrawSafely(Renderer& renderer) {
   // A drawable that throws loses its picture for this frame, not the game.
   try {
     render.Draw(renderer);

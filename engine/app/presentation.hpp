@@ -7,6 +7,7 @@
 #include "engine/app/app_focus.hpp"
 #include "engine/app/frame_pacer.hpp"
 #include "engine/app/window.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sdl_renderer.hpp"
 
@@ -39,7 +40,11 @@ class Presentation {
   bool SaveScreenshot(const std::string& file);
 
  private:
-  void DrawSafely(SdlRenderer& renderer);
+  void DrawSafely(Renderer& renderer);
+
+  // A still picture stays on screen undrawn, but is drawn again at least this often for
+  // displays that lose it.
+  static constexpr int KeepLimit = 60;
 
   World& world;
   Settings settings;
@@ -48,6 +53,8 @@ class Presentation {
   std::unique_ptr<Window> window;
   std::optional<SdlRenderer> windowRenderer;
   std::optional<FramePacer> pacer;
+  std::optional<DrawList> lastFrame;
+  int framesKept = 0;
 };
 
 }  // namespace engine
