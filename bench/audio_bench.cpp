@@ -20,8 +20,8 @@ void BM_RenderEveryEffect(benchmark::State& state) {
     for (const auto& [name, patch] : bank.Effects) samples += patch.Render(44100).size();
   }
   state.counters["effects"] = static_cast<double>(bank.Effects.size());
-  state.counters["samples"] = benchmark::Counter(static_cast<double>(samples),
-                                                 benchmark::Counter::kAvgIterations);
+  state.counters["samples"] =
+      benchmark::Counter(static_cast<double>(samples), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RenderEveryEffect)->Unit(benchmark::kMillisecond);
 

@@ -33,16 +33,16 @@ void BM_Frame(benchmark::State& state) {
     object.AddComponent<Counter>();
     object.AddComponent<Mover>();
   }
-  world.Frame(1.0 / 60.0);  // runs every Start
+  world.Frame(1.0 / 60.0);                 // runs every Start
   for (auto _ : state) world.Frame(0.02);  // one physics step per frame
   const double components = 3.0 * objectCount;
-  state.counters["ns_per_component"] = benchmark::Counter(
-      components * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(components * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   // Every component gets FixedUpdate, Update and LateUpdate once per frame here.
-  state.counters["ns_per_hook_call"] = benchmark::Counter(
-      3 * components * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_hook_call"] =
+      benchmark::Counter(3 * components * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetItemsProcessed(static_cast<long>(components) * state.iterations());
 }
 

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <box2d/box2d.h>
 
 #include "engine/core/world.hpp"

@@ -18,6 +18,4 @@ std::string BuildSettings::StudioPageAddress(engine::World& world) {
   return Setting(world, "studioPageUrl");
 }
 
-std::string BuildSettings::AdsGameId(engine::World& world) {
-  return Setting(world, "adsGameId");
-}
+std::string BuildSettings::AdsGameId(engine::World& world) { return Setting(world, "adsGameId"); }

@@ -18,6 +18,15 @@
 #include "game/flow/transitions.hpp"
 #include "game/flow/z_fade_idle.hpp"
 #include "game/flow/z_fade_in.hpp"
+#include "game/input/btn_a.hpp"
+#include "game/input/btn_b.hpp"
+#include "game/input/btn_right.hpp"
+#include "game/input/input_joystick_controller.hpp"
+#include "game/input/input_keyboard_controller.hpp"
+#include "game/input/input_touch_controller.hpp"
+#include "game/input/input_touch_values.hpp"
+#include "game/input/keyboard_controls.hpp"
+#include "game/input/touch_controls.hpp"
 #include "game/menus/configuration/btn_about_us_close.hpp"
 #include "game/menus/configuration/btn_about_us_facebook.hpp"
 #include "game/menus/configuration/btn_close.hpp"
@@ -113,6 +122,16 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<RewardedAdsPlacement>("RewardedAdsPlacement");
   // Sound.
   registry.Add<Music>("Music");
+  // Play input: the control-state table, its three sources and the on-screen buttons.
+  registry.Add<InputTouchValues>("InputTouchValues");
+  registry.Add<InputTouchController>("InputTouchController");
+  registry.Add<InputKeyboardController>("InputKeyboardController");
+  registry.Add<InputJoystickController>("InputJoystickController");
+  registry.Add<TouchControls>("TouchControls");
+  registry.Add<BtnA>("BtnA");
+  registry.Add<BtnB>("BtnB");
+  registry.Add<BtnRight>("BtnRight");
+  registry.Add<KeyboardControls>("KeyboardControls");
 }
 
 void RegisterStateBehaviours(engine::StateBehaviourRegistry& registry) {

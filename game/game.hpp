@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/app/app.hpp"
 #include "engine/animation/state_behaviour_registry.hpp"
+#include "engine/app/app.hpp"
 #include "engine/core/component_registry.hpp"
 
 namespace game {

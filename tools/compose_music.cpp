@@ -13,8 +13,17 @@ namespace {
 
 // General MIDI instruments, counted from 0.
 enum Program {
-  MusicBox = 10, Marimba = 12, Xylophone = 13, NylonGuitar = 24, AcousticBass = 32,
-  FingerBass = 33, Pizzicato = 45, Whistle = 78, WarmPad = 89, SteelDrums = 114, BirdTweet = 123,
+  MusicBox = 10,
+  Marimba = 12,
+  Xylophone = 13,
+  NylonGuitar = 24,
+  AcousticBass = 32,
+  FingerBass = 33,
+  Pizzicato = 45,
+  Whistle = 78,
+  WarmPad = 89,
+  SteelDrums = 114,
+  BirdTweet = 123,
 };
 enum Drum { Kick = 36, Clap = 39, Snare = 38, ClosedHat = 42, Tambourine = 54, Shaker = 70 };
 constexpr int DrumChannel = 9;

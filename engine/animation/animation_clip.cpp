@@ -14,10 +14,14 @@ constexpr double MaximumLoopsPerStep = 1000;
 std::string AnimationTrack::Describe() const {
   std::string text = "\"" + path + "\" ";
   switch (property) {
-    case TrackProperty::Active: return text + "active";
-    case TrackProperty::Enabled: return text + componentType + ".enabled";
-    case TrackProperty::Field: return text + componentType + "." + fieldName;
-    case TrackProperty::Position: return text + "position";
+    case TrackProperty::Active:
+      return text + "active";
+    case TrackProperty::Enabled:
+      return text + componentType + ".enabled";
+    case TrackProperty::Field:
+      return text + componentType + "." + fieldName;
+    case TrackProperty::Position:
+      return text + "position";
   }
   return text;
 }

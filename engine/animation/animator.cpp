@@ -115,7 +115,8 @@ void Animator::Awake() {
   // Only from here on: a component that never woke gets no OnDestroy to take it out again.
   if (system) system->Add(*this);
   if (UpdateMode != "normal" && !UsesUnscaledTime()) {
-    ReportOnce("updateMode", "Animator.updateMode: expected \"normal\" or \"unscaledTime\", runs normal");
+    ReportOnce("updateMode",
+               "Animator.updateMode: expected \"normal\" or \"unscaledTime\", runs normal");
   }
 }
 

@@ -15,10 +15,14 @@ int IndexByName(const std::vector<T>& items, std::string_view name) {
 
 const char* ParameterTypeName(ParameterType type) {
   switch (type) {
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Int: return "int";
-    case ParameterType::Float: return "float";
-    case ParameterType::Trigger: return "trigger";
+    case ParameterType::Bool:
+      return "bool";
+    case ParameterType::Int:
+      return "int";
+    case ParameterType::Float:
+      return "float";
+    case ParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
@@ -28,12 +32,18 @@ bool TransitionCondition::Holds(const AnimatorParameter& value) const {
       value.type == ParameterType::Int ? static_cast<double>(value.integer) : value.number;
   switch (mode) {
     case ConditionMode::True:
-    case ConditionMode::Trigger: return value.flag;
-    case ConditionMode::False: return !value.flag;
-    case ConditionMode::Greater: return number > threshold;
-    case ConditionMode::Less: return number < threshold;
-    case ConditionMode::Equals: return number == threshold;
-    case ConditionMode::NotEqual: return number != threshold;
+    case ConditionMode::Trigger:
+      return value.flag;
+    case ConditionMode::False:
+      return !value.flag;
+    case ConditionMode::Greater:
+      return number > threshold;
+    case ConditionMode::Less:
+      return number < threshold;
+    case ConditionMode::Equals:
+      return number == threshold;
+    case ConditionMode::NotEqual:
+      return number != threshold;
   }
   return false;
 }

@@ -246,7 +246,8 @@ class ControllerReader {
   bool ValueFits(const AnimationTrack& track, const json& value, Component* probe) const {
     switch (track.property) {
       case TrackProperty::Active:
-      case TrackProperty::Enabled: return value.is_boolean();
+      case TrackProperty::Enabled:
+        return value.is_boolean();
       case TrackProperty::Position: {
         float ignored[3];
         return ReadNumbers(value, 2, 3, ignored);
@@ -264,8 +265,10 @@ class ControllerReader {
   std::string Expected(const AnimationTrack& track) const {
     switch (track.property) {
       case TrackProperty::Active:
-      case TrackProperty::Enabled: return "true or false";
-      case TrackProperty::Position: return "[x, y] or [x, y, z]";
+      case TrackProperty::Enabled:
+        return "true or false";
+      case TrackProperty::Position:
+        return "[x, y] or [x, y, z]";
       case TrackProperty::Field:
         return components.Find(track.componentType)->FindField(track.fieldName)->expected;
     }

@@ -61,7 +61,9 @@ void TrackTarget::Apply(const AnimationTrack& track, double clipTime) const {
   GameObject* target = object.Get();
   if (!target) return;
   switch (track.property) {
-    case TrackProperty::Active: target->SetActive(track.SampleFlag(clipTime)); return;
+    case TrackProperty::Active:
+      target->SetActive(track.SampleFlag(clipTime));
+      return;
     case TrackProperty::Position:
       target->GetTransform().SetLocalPosition(track.SamplePosition(clipTime));
       return;

@@ -95,8 +95,8 @@ int App::Run() {
     std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", text.c_str());
   });
   log.AddSink([&trace](LogLevel level, const std::string& text) {
-    trace.Write({{"type", "log"}, {"level", level == LogLevel::Error ? "error" : "info"},
-                 {"text", text}});
+    trace.Write(
+        {{"type", "log"}, {"level", level == LogLevel::Error ? "error" : "info"}, {"text", text}});
   });
 
   World world(registry, DataFolder(DataFolderPath()), log);
@@ -121,7 +121,8 @@ int App::Run() {
   if (game.setUp) game.setUp(world);
   // After the game's set-up, so that drawing records positions after the physics step.
   Presentation presentation(
-      world, {options.headless, options.frameTime,
+      world, {options.headless,
+              options.frameTime,
               {game.application, options.windowWidth, options.windowHeight, options.fullscreen}});
   ObjectOverlayScreen overlays(world);
   TestModeAdvertising advertising(world, game.adPlacements);
@@ -166,7 +167,10 @@ void App::WriteWatchLines(World& world, Trace& trace) const {
   for (const std::string& name : options.watch) {
     if (const GameObject* object = world.FindIncludingInactive(name)) {
       const Vector3 position = object->GetTransform().Position();
-      trace.Write({{"type", "watch"}, {"object", name}, {"x", position.x}, {"y", position.y},
+      trace.Write({{"type", "watch"},
+                   {"object", name},
+                   {"x", position.x},
+                   {"y", position.y},
                    {"active", object->ActiveInHierarchy()}});
     }
   }

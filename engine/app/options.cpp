@@ -38,56 +38,102 @@ struct OptionSpec {
 
 const std::map<std::string, OptionSpec>& Specs() {
   static const std::map<std::string, OptionSpec> specs = {
-      {"--scene", {"NAME", "start in this scene instead of the logos",
-                   [](Options& o, const std::string& v) { o.scene = v; return !v.empty(); }}},
-      {"--headless", {nullptr, "no window and no sound; every frame lasts --dt seconds",
-                      [](Options& o, const std::string&) { o.headless = true; return true; }}},
-      {"--dt", {"SECONDS", "real duration of a headless frame (default 1/60)",
-                [](Options& o, const std::string& v) {
-                  return ParseNumber(v, o.frameTime) && o.frameTime > 0;
-                }}},
-      {"--frames", {"N", "stop after N frames",
-                    [](Options& o, const std::string& v) {
-                      long n = 0;
-                      if (!ParseNumber(v, n) || n < 0) return false;
-                      o.frames = n;
-                      return true;
-                    }}},
-      {"--seed", {"N", "seed of the random generator",
-                  [](Options& o, const std::string& v) {
-                    unsigned n = 0;
-                    if (!ParseNumber(v, n)) return false;
-                    o.seed = n;
-                    return true;
-                  }}},
-      {"--prefs", {"FILE", "preferences file (default: the per-user data folder)",
-                   [](Options& o, const std::string& v) { o.prefsFile = v; return !v.empty(); }}},
-      {"--input", {"FILE", "play the input script FILE",
-                   [](Options& o, const std::string& v) { o.inputFile = v; return !v.empty(); }}},
-      {"--record", {"FILE", "write what the player does to FILE as an input script",
-                    [](Options& o, const std::string& v) { o.recordFile = v; return !v.empty(); }}},
-      {"--trace", {"FILE", "write one JSON line per event to FILE (- for standard output)",
-                   [](Options& o, const std::string& v) { o.traceFile = v; return !v.empty(); }}},
-      {"--watch", {"NAME", "trace the object NAME every frame (repeatable)",
-                   [](Options& o, const std::string& v) {
-                     o.watch.push_back(v);
-                     return !v.empty();
-                   }}},
-      {"--data", {"DIR", "folder of the game's data",
-                  [](Options& o, const std::string& v) { o.dataFolder = v; return !v.empty(); }}},
-      {"--screenshot", {"FILE", "write a PNG of the last frame to FILE at exit",
-                        [](Options& o, const std::string& v) {
-                          o.screenshotFile = v;
-                          return !v.empty();
-                        }}},
-      {"--fullscreen", {nullptr, "start in full screen (F11 switches)",
-                        [](Options& o, const std::string&) { o.fullscreen = true; return true; }}},
-      {"--window", {"WxH", "size of the window (default 1280x720)",
-                    [](Options& o, const std::string& v) { return ParseWindowSize(v, o); }}},
-      {"--help", {nullptr, "show this help",
-                  [](Options& o, const std::string&) { o.help = true; return true; }}},
-      {"--version", {nullptr, "show the version",
-                     [](Options& o, const std::string&) { o.version = true; return true; }}},
+      {"--scene",
+       {"NAME", "start in this scene instead of the logos",
+        [](Options& o, const std::string& v) {
+          o.scene = v;
+          return !v.empty();
+        }}},
+      {"--headless",
+       {nullptr, "no window and no sound; every frame lasts --dt seconds",
+        [](Options& o, const std::string&) {
+          o.headless = true;
+          return true;
+        }}},
+      {"--dt",
+       {"SECONDS", "real duration of a headless frame (default 1/60)",
+        [](Options& o, const std::string& v) {
+          return ParseNumber(v, o.frameTime) && o.frameTime > 0;
+        }}},
+      {"--frames",
+       {"N", "stop after N frames",
+        [](Options& o, const std::string& v) {
+          long n = 0;
+          if (!ParseNumber(v, n) || n < 0) return false;
+          o.frames = n;
+          return true;
+        }}},
+      {"--seed",
+       {"N", "seed of the random generator",
+        [](Options& o, const std::string& v) {
+          unsigned n = 0;
+          if (!ParseNumber(v, n)) return false;
+          o.seed = n;
+          return true;
+        }}},
+      {"--prefs",
+       {"FILE", "preferences file (default: the per-user data folder)",
+        [](Options& o, const std::string& v) {
+          o.prefsFile = v;
+          return !v.empty();
+        }}},
+      {"--input",
+       {"FILE", "play the input script FILE",
+        [](Options& o, const std::string& v) {
+          o.inputFile = v;
+          return !v.empty();
+        }}},
+      {"--record",
+       {"FILE", "write what the player does to FILE as an input script",
+        [](Options& o, const std::string& v) {
+          o.recordFile = v;
+          return !v.empty();
+        }}},
+      {"--trace",
+       {"FILE", "write one JSON line per event to FILE (- for standard output)",
+        [](Options& o, const std::string& v) {
+          o.traceFile = v;
+          return !v.empty();
+        }}},
+      {"--watch",
+       {"NAME", "trace the object NAME every frame (repeatable)",
+        [](Options& o, const std::string& v) {
+          o.watch.push_back(v);
+          return !v.empty();
+        }}},
+      {"--data",
+       {"DIR", "folder of the game's data",
+        [](Options& o, const std::string& v) {
+          o.dataFolder = v;
+          return !v.empty();
+        }}},
+      {"--screenshot",
+       {"FILE", "write a PNG of the last frame to FILE at exit",
+        [](Options& o, const std::string& v) {
+          o.screenshotFile = v;
+          return !v.empty();
+        }}},
+      {"--fullscreen",
+       {nullptr, "start in full screen (F11 switches)",
+        [](Options& o, const std::string&) {
+          o.fullscreen = true;
+          return true;
+        }}},
+      {"--window",
+       {"WxH", "size of the window (default 1280x720)",
+        [](Options& o, const std::string& v) { return ParseWindowSize(v, o); }}},
+      {"--help",
+       {nullptr, "show this help",
+        [](Options& o, const std::string&) {
+          o.help = true;
+          return true;
+        }}},
+      {"--version",
+       {nullptr, "show the version",
+        [](Options& o, const std::string&) {
+          o.version = true;
+          return true;
+        }}},
   };
   return specs;
 }

@@ -84,11 +84,20 @@ bool Window::PumpEvents(Input& input, AppFocus& focus) {
     }
     if (event.type == SDL_WINDOWEVENT) {
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: open = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: TellScreenSize(input); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focus.SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focus.SetFocus(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_CLOSE:
+          open = false;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          TellScreenSize(input);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focus.SetFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focus.SetFocus(false);
+          break;
+        default:
+          break;
       }
     }
     input.HandleSdlEvent(event);

@@ -71,9 +71,10 @@ MixerSoundOutput::~MixerSoundOutput() {
 }
 
 void MixerSoundOutput::Prepare(const SoundBank& bank) {
-  const int loopBuses = static_cast<int>(std::count_if(
-      bank.Buses.begin(), bank.Buses.end(),
-      [](const SoundBus& bus) { return bus.Output == BusOutput::Loop; }));
+  const int loopBuses =
+      static_cast<int>(std::count_if(bank.Buses.begin(), bank.Buses.end(), [](const SoundBus& bus) {
+        return bus.Output == BusOutput::Loop;
+      }));
   const int total = Mix_AllocateChannels(loopBuses + EffectChannels);
   Mix_ReserveChannels(loopBuses);
   Mix_GroupChannels(loopBuses, total - 1, EffectGroup);

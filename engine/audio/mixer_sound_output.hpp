@@ -20,8 +20,8 @@ namespace engine {
 class MixerSoundOutput : public SoundOutput {
  public:
   // Null, after one error line, when the device or the mixer cannot open.
-  static std::unique_ptr<MixerSoundOutput> Open(const SoundBank& bank,
-                                                const std::string& soundFont, const Logger& log);
+  static std::unique_ptr<MixerSoundOutput> Open(const SoundBank& bank, const std::string& soundFont,
+                                                const Logger& log);
   MixerSoundOutput(const MixerSoundOutput&) = delete;
   MixerSoundOutput& operator=(const MixerSoundOutput&) = delete;
   ~MixerSoundOutput() override;

@@ -12,8 +12,10 @@ const std::pair<const char*, BusOutput> OutputNames[] = {
     {"effects", BusOutput::Effects}, {"stream", BusOutput::Stream}, {"loop", BusOutput::Loop}};
 
 const std::pair<const char*, SoundAction::Verb> VerbNames[] = {
-    {"play", SoundAction::Verb::PlayEffect}, {"music", SoundAction::Verb::PlayTrack},
-    {"stop", SoundAction::Verb::Stop},       {"mute", SoundAction::Verb::Mute},
+    {"play", SoundAction::Verb::PlayEffect},
+    {"music", SoundAction::Verb::PlayTrack},
+    {"stop", SoundAction::Verb::Stop},
+    {"mute", SoundAction::Verb::Mute},
     {"reset", SoundAction::Verb::Reset}};
 
 std::string Where(std::string_view section, std::string_view name) {
@@ -77,7 +79,8 @@ class BankReader {
     if (j.contains("seconds")) {
       const nlohmann::json& seconds = j["seconds"];
       if (!seconds.is_number() || !(seconds.get<double>() > 0 && seconds.get<double>() <= 600)) {
-        log.Error(Where("tracks", name) + ".seconds: expected a number above 0 up to 600, "
+        log.Error(Where("tracks", name) +
+                  ".seconds: expected a number above 0 up to 600, "
                   "track skipped");
         return;
       }

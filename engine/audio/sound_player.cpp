@@ -36,8 +36,12 @@ void SoundPlayer::Apply(const SoundAction& action) {
       ++bus->EffectsStarted;
       output->PlayEffect(action.Sound, *bus);
       break;
-    case SoundAction::Verb::PlayTrack: PlayTrack(*bus, action.Sound); break;
-    case SoundAction::Verb::Stop: Stop(*bus); break;
+    case SoundAction::Verb::PlayTrack:
+      PlayTrack(*bus, action.Sound);
+      break;
+    case SoundAction::Verb::Stop:
+      Stop(*bus);
+      break;
     case SoundAction::Verb::Mute:
       bus->Volume = 0;
       output->ApplyVolume(*bus);

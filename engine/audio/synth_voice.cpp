@@ -25,11 +25,16 @@ class NoiseSource {
 float Tone(Waveform wave, double phase) {
   const double cycle = phase - std::floor(phase);
   switch (wave) {
-    case Waveform::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * cycle));
-    case Waveform::Square: return cycle < 0.5 ? 1.0f : -1.0f;
-    case Waveform::Triangle: return static_cast<float>(cycle < 0.5 ? 4 * cycle - 1 : 3 - 4 * cycle);
-    case Waveform::Saw: return static_cast<float>(2 * cycle - 1);
-    case Waveform::Noise: break;
+    case Waveform::Sine:
+      return static_cast<float>(std::sin(2 * std::numbers::pi * cycle));
+    case Waveform::Square:
+      return cycle < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Triangle:
+      return static_cast<float>(cycle < 0.5 ? 4 * cycle - 1 : 3 - 4 * cycle);
+    case Waveform::Saw:
+      return static_cast<float>(2 * cycle - 1);
+    case Waveform::Noise:
+      break;
   }
   return 0;
 }

@@ -23,7 +23,7 @@ class ComponentRegistry {
       Named(*component, name);
       return component;
     });
-    if constexpr (requires(TypeBuilder<T>& builder) { T::Describe(builder); }) {
+    if constexpr (requires(TypeBuilder<T> & builder) { T::Describe(builder); }) {
       TypeBuilder<T> builder(*type);
       T::Describe(builder);
     }

@@ -58,25 +58,25 @@ class TypeBuilder {
   template <class F, class C>
   TypeBuilder& Field(std::string name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    type.fields.push_back(FieldInfo{
-        std::move(name), FieldTraits<F>::Expected,
-        [member](Component& component, const Json& data, FieldReader& reader) {
-          return FieldTraits<F>::Read(data, static_cast<T&>(component).*member, reader);
-        },
-        [member](const Component& component) {
-          return FieldTraits<F>::Write(static_cast<const T&>(component).*member);
-        }});
+    type.fields.push_back(
+        FieldInfo{std::move(name), FieldTraits<F>::Expected,
+                  [member](Component& component, const Json& data, FieldReader& reader) {
+                    return FieldTraits<F>::Read(data, static_cast<T&>(component).*member, reader);
+                  },
+                  [member](const Component& component) {
+                    return FieldTraits<F>::Write(static_cast<const T&>(component).*member);
+                  }});
     return *this;
   }
 
   template <class C>
   TypeBuilder& Operation(std::string name, void (C::*operation)()) {
     static_assert(std::is_base_of_v<C, T>);
-    type.operations.push_back(OperationInfo{
-        std::move(name), [operation](Component& component, const Json&) {
-          (static_cast<T&>(component).*operation)();
-          return true;
-        }});
+    type.operations.push_back(
+        OperationInfo{std::move(name), [operation](Component& component, const Json&) {
+                        (static_cast<T&>(component).*operation)();
+                        return true;
+                      }});
     return *this;
   }
 
@@ -84,13 +84,14 @@ class TypeBuilder {
   TypeBuilder& Operation(std::string name, void (C::*operation)(A)) {
     static_assert(std::is_base_of_v<C, T>);
     using Value = std::decay_t<A>;
-    type.operations.push_back(OperationInfo{
-        std::move(name), [operation](Component& component, const Json& argument) {
-          Value value{};
-          if (!FieldTraits<Value>::Read(argument, value, NoReferences())) return false;
-          (static_cast<T&>(component).*operation)(value);
-          return true;
-        }});
+    type.operations.push_back(
+        OperationInfo{std::move(name), [operation](Component& component, const Json& argument) {
+                        Value value{};
+                        if (!FieldTraits<Value>::Read(argument, value, NoReferences()))
+                          return false;
+                        (static_cast<T&>(component).*operation)(value);
+                        return true;
+                      }});
     return *this;
   }
 

@@ -13,7 +13,9 @@ class DataFolder {
 
   const std::filesystem::path& Root() const { return root; }
   std::filesystem::path File(std::string_view relative) const { return root / relative; }
-  static std::string SceneFile(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+  static std::string SceneFile(std::string_view name) {
+    return "scenes/" + std::string(name) + ".json";
+  }
   static std::string TemplateFile(std::string_view name) {
     return "templates/" + std::string(name) + ".json";
   }

@@ -18,8 +18,8 @@ bool ReadColor(const Json& j, Color& out) {
     const std::string text = j.get<std::string>();
     unsigned r = 0, g = 0, b = 0, a = 255;
     int consumed = 0;
-    const bool rgb = text.size() == 7 &&
-                     std::sscanf(text.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &consumed) == 3;
+    const bool rgb =
+        text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%n", &r, &g, &b, &consumed) == 3;
     const bool rgba = text.size() == 9 &&
                       std::sscanf(text.c_str(), "#%2x%2x%2x%2x%n", &r, &g, &b, &a, &consumed) == 4;
     if ((!rgb && !rgba) || consumed != static_cast<int>(text.size())) return false;

@@ -85,7 +85,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     if (!includeInactive && !activeInHierarchy) return nullptr;
     if (T* found = GetComponent<T>()) return found;
     for (const Transform* child : transform.Children()) {
-      if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return found;
+      if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive))
+        return found;
     }
     return nullptr;
   }

@@ -16,7 +16,7 @@ class GameTime {
   float TimeScale() const { return timeScale; }
   void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }
 
-  double Time() const { return time; }          // game time since start
+  double Time() const { return time; }  // game time since start
   // Whether game time has come to `moment`; frame times that add up to it count, whatever
   // the rounding of their sum.
   bool Reached(double moment) const { return time + 1e-9 >= moment; }

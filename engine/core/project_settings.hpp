@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/data_folder.hpp"
 #include "engine/core/log.hpp"
@@ -27,8 +26,8 @@ struct ProjectSettings {
   nlohmann::json input = nlohmann::json::object();
   nlohmann::json build = nlohmann::json::object();  // settings of the build
 
-  int LayerIndex(std::string_view name) const;  // -1 when unknown
-  nlohmann::json* Section(std::string_view name);   // null for a name that is no section
+  int LayerIndex(std::string_view name) const;     // -1 when unknown
+  nlohmann::json* Section(std::string_view name);  // null for a name that is no section
 
   // Missing or broken parts give error lines and keep their defaults.
   static ProjectSettings Load(const DataFolder& data, const Logger& log);

@@ -28,8 +28,8 @@ class SceneLoader::Scope final : public FieldReader {
   }
 
   void DeferReference(std::string path, std::string componentType, Resolver resolve) override {
-    pending.push_back({std::move(path), std::move(componentType), std::move(resolve),
-                       currentObject, currentField});
+    pending.push_back({std::move(path), std::move(componentType), std::move(resolve), currentObject,
+                       currentField});
   }
 
   // A field that fails to read takes back the references it deferred: they point into it.
@@ -187,7 +187,8 @@ GameObject* SceneLoader::BuildObject(const json& node, Transform* parent, Scope&
     std::string problem;
     object = BuildTemplate(name, parent, problem);
     if (!object) {
-      scope.Error(parentObject, "template", "cannot place \"" + name + "\" (" + problem + "), skipped");
+      scope.Error(parentObject, "template",
+                  "cannot place \"" + name + "\" (" + problem + "), skipped");
       return nullptr;
     }
   } else {
@@ -216,9 +217,9 @@ void SceneLoader::ApplyNode(GameObject& object, const json& node, Scope& scope) 
   };
   Transform& transform = object.GetTransform();
   // A fixed order: components before children keeps creation order equal to hierarchy order.
-  static constexpr const char* Keys[] = {"name", "template", "tag", "layer", "active",
-                                         "position", "rotation", "scale", "components",
-                                         "children", "set"};
+  static constexpr const char* Keys[] = {"name",       "template", "tag",      "layer",
+                                         "active",     "position", "rotation", "scale",
+                                         "components", "children", "set"};
   for (const auto& [key, value] : node.items()) {
     if (std::find(std::begin(Keys), std::end(Keys), key) == std::end(Keys)) {
       scope.Error(&object, key, "unknown key");
@@ -234,7 +235,8 @@ void SceneLoader::ApplyNode(GameObject& object, const json& node, Scope& scope) 
         scope.Error(&object, key, "expected a string");
       } else if (name == "tag") {
         object.SetTag(value.get<std::string>());
-      } else if (const int layer = world.Project().LayerIndex(value.get<std::string>()); layer < 0) {
+      } else if (const int layer = world.Project().LayerIndex(value.get<std::string>());
+                 layer < 0) {
         scope.Error(&object, key, "unknown layer \"" + value.get<std::string>() + "\"");
       } else {
         object.SetLayer(layer);

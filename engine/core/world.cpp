@@ -55,10 +55,9 @@ void World::RunHook(void (Component::*hook)()) {
 }
 
 void World::RunStarts() {
-  std::stable_sort(pendingStarts.begin(), pendingStarts.end(),
-                   [](const Component* a, const Component* b) {
-                     return a->creationIndex < b->creationIndex;
-                   });
+  std::stable_sort(
+      pendingStarts.begin(), pendingStarts.end(),
+      [](const Component* a, const Component* b) { return a->creationIndex < b->creationIndex; });
   // Starts may create objects whose own Start then runs in this same pass.
   std::vector<Component*> waiting;
   for (std::size_t i = 0; i < pendingStarts.size(); ++i) {

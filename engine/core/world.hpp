@@ -67,8 +67,8 @@ class World {
 
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
   // An object made from data/templates/NAME.json, woken at once; null when it cannot be made.
-  GameObject* Instantiate(std::string_view templateName, Vector3 position,
-                          Quaternion rotation = {}, Transform* parent = nullptr);
+  GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation = {},
+                          Transform* parent = nullptr);
   // At the end of this frame, or once the delay (game time) has passed.
   void Destroy(GameObject& object, double delaySeconds = 0);
 

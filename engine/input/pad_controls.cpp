@@ -6,9 +6,21 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, PadButtonCount> ButtonNames = {
-    "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder",
-    "RightShoulder", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+constexpr std::array<const char*, PadButtonCount> ButtonNames = {"A",
+                                                                 "B",
+                                                                 "X",
+                                                                 "Y",
+                                                                 "Back",
+                                                                 "Guide",
+                                                                 "Start",
+                                                                 "LeftStick",
+                                                                 "RightStick",
+                                                                 "LeftShoulder",
+                                                                 "RightShoulder",
+                                                                 "DPadUp",
+                                                                 "DPadDown",
+                                                                 "DPadLeft",
+                                                                 "DPadRight"};
 constexpr std::array<const char*, PadAxisCount> AxisNames = {
     "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
 

@@ -8,8 +8,21 @@ namespace engine {
 
 // A controller's buttons, numbered as SDL's game-controller database numbers them.
 enum class PadButton {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DPadUp, DPadDown, DPadLeft, DPadRight
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DPadUp,
+  DPadDown,
+  DPadLeft,
+  DPadRight
 };
 constexpr int PadButtonCount = 15;
 

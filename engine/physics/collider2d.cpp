@@ -72,8 +72,8 @@ std::string BuildPolygon(const std::vector<b2Vec2>& points, std::vector<BuiltSha
 std::string BuildChain(const std::vector<b2Vec2>& points, std::vector<BuiltShape>& out) {
   std::vector<b2Vec2> welded;
   for (const b2Vec2& point : points) {
-    if (welded.empty() || b2DistanceSquared(welded.back(), point) >
-                              4 * b2_linearSlop * b2_linearSlop) {
+    if (welded.empty() ||
+        b2DistanceSquared(welded.back(), point) > 4 * b2_linearSlop * b2_linearSlop) {
       welded.push_back(point);
     }
   }
@@ -250,11 +250,11 @@ std::string Collider2D::Reshape(const std::vector<LocalShape>& shapes) {
   }
 
   b2Body* body = Body();
-  const bool sameKinds =
-      built.size() == fixtures.size() &&
-      std::equal(built.begin(), built.end(), fixtures.begin(), [](const BuiltShape& b, b2Fixture* f) {
-        return b.type != b2Shape::e_chain && b.type == f->GetType();
-      });
+  const bool sameKinds = built.size() == fixtures.size() &&
+                         std::equal(built.begin(), built.end(), fixtures.begin(),
+                                    [](const BuiltShape& b, b2Fixture* f) {
+                                      return b.type != b2Shape::e_chain && b.type == f->GetType();
+                                    });
   if (sameKinds) {
     // Reshaped in place, so that touching contacts go on instead of ending and beginning.
     for (std::size_t i = 0; i < built.size(); ++i) {

@@ -12,7 +12,7 @@ class Rigidbody2D;
 
 struct ContactPoint2D {
   Vector2 Point;
-  Vector2 Normal;  // from the other party towards this one
+  Vector2 Normal;        // from the other party towards this one
   float Separation = 0;  // negative while they overlap
 };
 

@@ -22,7 +22,9 @@ class CollisionLayers {
   void SetCollide(int a, int b, bool collide);
   // A layer outside 0..15 counts as layer 0.
   static int Index(int layer) { return layer >= 0 && layer < Count ? layer : 0; }
-  static std::uint16_t Category(int layer) { return static_cast<std::uint16_t>(1u << Index(layer)); }
+  static std::uint16_t Category(int layer) {
+    return static_cast<std::uint16_t>(1u << Index(layer));
+  }
   std::uint16_t Mask(int layer) const { return masks[Index(layer)]; }
 
  private:

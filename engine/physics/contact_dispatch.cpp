@@ -22,9 +22,7 @@ bool ContactDispatch::Listening(const Component& component) {
 
 namespace {
 
-Vector2 VelocityOf(const Handle<Rigidbody2D>& body) {
-  return body ? body->Velocity() : Vector2{};
-}
+Vector2 VelocityOf(const Handle<Rigidbody2D>& body) { return body ? body->Velocity() : Vector2{}; }
 
 }  // namespace
 
@@ -75,7 +73,8 @@ ContactDispatch::Touch ContactDispatch::Capture(Phase phase, const Pair& pair, b
     const Vector2 normal = swapped ? Vector2{-world.normal.x, -world.normal.y}
                                    : Vector2{world.normal.x, world.normal.y};
     for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-      touch.points.push_back({{world.points[i].x, world.points[i].y}, normal, world.separations[i]});
+      touch.points.push_back(
+          {{world.points[i].x, world.points[i].y}, normal, world.separations[i]});
     }
   }
   return touch;
@@ -150,9 +149,15 @@ void ContactDispatch::Hand(const Touch& touch, const Side& own, const Side& othe
     for (Component* receiver : receivers) {
       if (!Listening(*receiver)) continue;
       switch (touch.phase) {
-        case Phase::Enter: receiver->OnTriggerEnter2D(otherCollider); break;
-        case Phase::Stay: receiver->OnTriggerStay2D(otherCollider); break;
-        case Phase::Exit: receiver->OnTriggerExit2D(otherCollider); break;
+        case Phase::Enter:
+          receiver->OnTriggerEnter2D(otherCollider);
+          break;
+        case Phase::Stay:
+          receiver->OnTriggerStay2D(otherCollider);
+          break;
+        case Phase::Exit:
+          receiver->OnTriggerExit2D(otherCollider);
+          break;
       }
     }
     return;
@@ -174,9 +179,15 @@ void ContactDispatch::Hand(const Touch& touch, const Side& own, const Side& othe
   for (Component* receiver : receivers) {
     if (!Listening(*receiver)) continue;
     switch (touch.phase) {
-      case Phase::Enter: receiver->OnCollisionEnter2D(collision); break;
-      case Phase::Stay: receiver->OnCollisionStay2D(collision); break;
-      case Phase::Exit: receiver->OnCollisionExit2D(collision); break;
+      case Phase::Enter:
+        receiver->OnCollisionEnter2D(collision);
+        break;
+      case Phase::Stay:
+        receiver->OnCollisionStay2D(collision);
+        break;
+      case Phase::Exit:
+        receiver->OnCollisionExit2D(collision);
+        break;
     }
   }
 }

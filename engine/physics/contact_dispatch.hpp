@@ -1,11 +1,11 @@
 #pragma once
 
+#include <box2d/b2_world_callbacks.h>
+
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
-
-#include <box2d/b2_world_callbacks.h>
 
 #include "engine/core/handle.hpp"
 #include "engine/physics/collision2d.hpp"

@@ -21,8 +21,7 @@ const std::shared_ptr<PhysicsMaterial2D>& PhysicsMaterialRef::Get(World& world) 
   return material;
 }
 
-bool FieldTraits<PhysicsMaterialRef>::Read(const Json& j, PhysicsMaterialRef& out,
-                                           FieldReader&) {
+bool FieldTraits<PhysicsMaterialRef>::Read(const Json& j, PhysicsMaterialRef& out, FieldReader&) {
   if (j.is_null()) {
     out = {};
     return true;

@@ -103,8 +103,8 @@ std::uint16_t PhysicsWorld::Bits(const LayerMask& mask) const {
   return static_cast<std::uint16_t>(mask.Bits(world.Project(), world.GetLog()) & 0xffffu);
 }
 
-std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction,
-                                                  float distance, const LayerMask& mask) const {
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                                  const LayerMask& mask) const {
   const Vector2 unit = direction.Normalized();
   if (!(distance > 0) || unit == Vector2{} || !std::isfinite(origin.x) ||
       !std::isfinite(origin.y)) {
@@ -132,8 +132,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, const LayerMask& mask) con
   return nullptr;
 }
 
-Collider2D* PhysicsWorld::OverlapCircle(Vector2 centre, float radius,
-                                        const LayerMask& mask) const {
+Collider2D* PhysicsWorld::OverlapCircle(Vector2 centre, float radius, const LayerMask& mask) const {
   const std::vector<Collider2D*> all = OverlapCircleAll(centre, radius, mask);
   return all.empty() ? nullptr : all.front();
 }

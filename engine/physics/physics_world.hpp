@@ -1,10 +1,10 @@
 #pragma once
 
+#include <box2d/b2_world.h>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <box2d/b2_world.h>
 
 #include "engine/core/world_system.hpp"
 #include "engine/math/vector2.hpp"

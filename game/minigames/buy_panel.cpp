@@ -22,7 +22,8 @@ void BuyPanel::Describe(engine::TypeBuilder<BuyPanel>& type) {
 
 void BuyPanel::Awake() {
   if (RewardedAdsPlacement* placement = RewardedAdsPlacement::Instance()) {
-    placement->OnAdvertisementFinish.Add(this, &BuyPanel::RewardedAdsPlacement_OnAdvertisementFinish);
+    placement->OnAdvertisementFinish.Add(this,
+                                         &BuyPanel::RewardedAdsPlacement_OnAdvertisementFinish);
   } else {
     GetWorld().GetLog().Error("RewardedAdsPlacement not set. Videos can't unlock minigames");
   }
@@ -43,7 +44,8 @@ std::string BuyPanel::Code() const {
 void BuyPanel::ComposeTexts() {
   const std::string quoted = "\"" + Store::GetMinigameName(Code()) + "\"";
   engine::Button* confirm = btnBuy.Get();
-  engine::Text* action = confirm ? confirm->GetGameObject().GetComponentInChildren<engine::Text>() : nullptr;
+  engine::Text* action =
+      confirm ? confirm->GetGameObject().GetComponentInChildren<engine::Text>() : nullptr;
   engine::Text* name = txtMinigameName.Get();
   engine::Text* price = txtMinigamePrice.Get();
   if (BuyWithVideo) {
@@ -71,7 +73,8 @@ void BuyPanel::ComposeTexts() {
 
 void BuyPanel::Buy() {
   if (BuyWithVideo) {
-    if (RewardedAdsPlacement* placement = RewardedAdsPlacement::Instance()) placement->PlayVideoAdd();
+    if (RewardedAdsPlacement* placement = RewardedAdsPlacement::Instance())
+      placement->PlayVideoAdd();
     return;
   }
   const MinigameButton* button = Minigame.Get();
@@ -93,7 +96,8 @@ void BuyPanel::RewardedAdsPlacement_OnAdvertisementFinish(engine::VideoResult re
     case engine::VideoResult::Finished:
       if (const MinigameButton* button = Minigame.Get()) {
         Store::UnlockMiniGame(button->MinigameID);
-        GetWorld().GetLog().Info(Store::IsThisMinigameUnlock(button->MinigameID) ? "True" : "False");
+        GetWorld().GetLog().Info(Store::IsThisMinigameUnlock(button->MinigameID) ? "True"
+                                                                                 : "False");
       }
       Celebrate();
       break;

@@ -15,8 +15,9 @@ void MinigameButton::Start() {
 void MinigameButton::ChooseState() {
   state = Misc::Store::IsThisMinigameUnlock(MinigameID) ? enableState : disableState;
   if (!state) {
-    GetWorld().GetLog().Error(GetGameObject().Path() +
-                              ": MinigameButton needs MinigameEnableState and MinigameDisableState");
+    GetWorld().GetLog().Error(
+        GetGameObject().Path() +
+        ": MinigameButton needs MinigameEnableState and MinigameDisableState");
     return;
   }
   state->Configure(*this);

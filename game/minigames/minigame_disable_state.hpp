@@ -14,7 +14,8 @@ class MinigameDisableState : public engine::Component, public IMinigameState {
   bool Video = false;
 
   static void Describe(engine::TypeBuilder<MinigameDisableState>& type) {
-    type.Field("BuyPanel", &MinigameDisableState::BuyPanel).Field("Video", &MinigameDisableState::Video);
+    type.Field("BuyPanel", &MinigameDisableState::BuyPanel)
+        .Field("Video", &MinigameDisableState::Video);
   }
 
   void Configure(MinigameButton& button) override;

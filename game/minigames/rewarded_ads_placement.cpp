@@ -40,7 +40,9 @@ void RewardedAdsPlacement::OnReady(const std::string& placementId) {
   GetWorld().GetLog().Info("Ready " + placementId);
 }
 
-void RewardedAdsPlacement::OnError(const std::string& message) { GetWorld().GetLog().Error(message); }
+void RewardedAdsPlacement::OnError(const std::string& message) {
+  GetWorld().GetLog().Error(message);
+}
 
 void RewardedAdsPlacement::OnStarted(const std::string& placementId) {
   GetWorld().GetLog().Info("Starting " + placementId);

@@ -10,18 +10,35 @@
 namespace {
 
 // The stored format of a fresh installation.
-const std::map<std::string, int> FreshStore = {
-    {"vanillaWorldNivel1", 0}, {"vanillaWorldNivel2", 0}, {"vanillaWorldNivel3", 0},
-    {"vanillaWorldNivel4", 0}, {"vanillaWorldNivel5", 0}, {"vanillaWorldNivel6", 0},
-    {"vanillaWorldNivel7", 0}, {"vanillaWorldNivel8", 0}, {"vanillaWorldNivel9", 0},
-    {"vanillaWorldNivel10", 0}, {"countVanillaWorldNivel1", 0}, {"countVanillaWorldNivel2", 0},
-    {"countVanillaWorldNivel3", 0}, {"countVanillaWorldNivel4", 0},
-    {"countVanillaWorldNivel5", 0}, {"countVanillaWorldNivel6", 0},
-    {"countVanillaWorldNivel7", 0}, {"countVanillaWorldNivel8", 0},
-    {"countVanillaWorldNivel9", 0}, {"countVanillaWorldNivel10", 0},
-    {"vanillaWorldActualLevel", 1}, {"demoActive", -1}, {"miniGame01", 1}, {"miniGame02", 0},
-    {"miniGame03", 0}, {"timeMiniGame01", 59}, {"timeMiniGame02", 59}, {"timeMiniGame03", 59},
-    {"cookieCount", 0}};
+const std::map<std::string, int> FreshStore = {{"vanillaWorldNivel1", 0},
+                                               {"vanillaWorldNivel2", 0},
+                                               {"vanillaWorldNivel3", 0},
+                                               {"vanillaWorldNivel4", 0},
+                                               {"vanillaWorldNivel5", 0},
+                                               {"vanillaWorldNivel6", 0},
+                                               {"vanillaWorldNivel7", 0},
+                                               {"vanillaWorldNivel8", 0},
+                                               {"vanillaWorldNivel9", 0},
+                                               {"vanillaWorldNivel10", 0},
+                                               {"countVanillaWorldNivel1", 0},
+                                               {"countVanillaWorldNivel2", 0},
+                                               {"countVanillaWorldNivel3", 0},
+                                               {"countVanillaWorldNivel4", 0},
+                                               {"countVanillaWorldNivel5", 0},
+                                               {"countVanillaWorldNivel6", 0},
+                                               {"countVanillaWorldNivel7", 0},
+                                               {"countVanillaWorldNivel8", 0},
+                                               {"countVanillaWorldNivel9", 0},
+                                               {"countVanillaWorldNivel10", 0},
+                                               {"vanillaWorldActualLevel", 1},
+                                               {"demoActive", -1},
+                                               {"miniGame01", 1},
+                                               {"miniGame02", 0},
+                                               {"miniGame03", 0},
+                                               {"timeMiniGame01", 59},
+                                               {"timeMiniGame02", 59},
+                                               {"timeMiniGame03", 59},
+                                               {"cookieCount", 0}};
 
 class FirstRun : public ::testing::Test {
  protected:

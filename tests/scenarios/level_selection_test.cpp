@@ -20,11 +20,11 @@ TEST(LevelSelectionScenario, LockedLevelsDoNotReact) {
 }
 
 TEST(LevelSelectionScenario, AnUnlockedLevelStoresItselfAndTheMenuRecoversWhenItsSceneIsMissing) {
-  const Scenario::Result run =
-      Scenario{"VainillaWorldMenu",
-               {{"vanillaWorldNivel1", 1}, {"vanillaWorldNivel2", 1}},
-               "30 click BtnLevel2\n90 click BtnLevel1\n", 130}
-          .Run();
+  const Scenario::Result run = Scenario{"VainillaWorldMenu",
+                                        {{"vanillaWorldNivel1", 1}, {"vanillaWorldNivel2", 1}},
+                                        "30 click BtnLevel2\n90 click BtnLevel1\n",
+                                        130}
+                                   .Run();
   const Sounds sounds = run.Sounds();
   EXPECT_TRUE(Has(sounds, "Stop_Menu_Music@AmbienceAndMusicControl"));
   EXPECT_TRUE(Has(sounds, "Play_Click_Play@BtnLevel2"));

@@ -14,9 +14,13 @@ long Count(const Sounds& sounds, const std::string& sound) {
 
 // A fresh installation from the first scene to the main menu.
 TEST(LogosScenario, ShowsTheScreensLastChildFirstThenThePlayButtonLeadsToTheMainMenu) {
-  const Scenario::Result run = Scenario{"LogosMenu", {}, "250 click ALogoBtnPlay\n", 300,
-                                        {"StudioScreen", "TitleScreen", "PlayScreen"}}
-                                   .Run();
+  const Scenario::Result run = Scenario{
+      "LogosMenu",
+      {},
+      "250 click ALogoBtnPlay\n",
+      300,
+      {"StudioScreen", "TitleScreen",
+       "PlayScreen"}}.Run();
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Errors().empty()) << ::testing::PrintToString(run.Errors());
 

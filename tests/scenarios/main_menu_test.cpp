@@ -24,10 +24,12 @@ class MainMenuByDemoState : public ::testing::TestWithParam<DemoStateCase> {};
 
 TEST_P(MainMenuByDemoState, OffersTheDemoUntilItIsWonAndTheRestAfterwards) {
   const DemoStateCase c = GetParam();
-  const Scenario::Result run =
-      Scenario{"MainMenu", {{"demoActive", c.demoActive}, {"cookieCount", 120}},
-               "30 click BtnCooler\n", 60, MenuObjects}
-          .Run();
+  const Scenario::Result run = Scenario{"MainMenu",
+                                        {{"demoActive", c.demoActive}, {"cookieCount", 120}},
+                                        "30 click BtnCooler\n",
+                                        60,
+                                        MenuObjects}
+                                   .Run();
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Errors().empty()) << ::testing::PrintToString(run.Errors());
   EXPECT_EQ(run.ActiveAt("BtnPlay", 5), !c.won);
@@ -60,7 +62,8 @@ class MainMenuLeaving : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(MainMenuLeaving, EachButtonLoadsItsSceneBehindTheFade) {
   const LeaveCase c = GetParam();
   const Scenario::Result run =
-      Scenario{"MainMenu", {{"demoActive", 0}}, std::string("30 click ") + c.button + "\n", 80}.Run();
+      Scenario{"MainMenu", {{"demoActive", 0}}, std::string("30 click ") + c.button + "\n", 80}
+          .Run();
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"MainMenu", c.scene}));
   Sounds sounds = run.Sounds();
   sounds.erase(sounds.begin(), sounds.begin() + 3);  // the menu's entry
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"BtnEnergia", "MiniGamesMenu", {"Play_Click@BtnEnergia"}}));
 
 TEST(MainMenuScenario, DemoButtonStopsTheMenuMusicAndStaysUsableWhileTheDemoIsMissing) {
-  const Scenario::Result run = Scenario{"MainMenu", {}, "30 click BtnPlay\n80 click BtnPlay\n", 120}.Run();
+  const Scenario::Result run =
+      Scenario{"MainMenu", {}, "30 click BtnPlay\n80 click BtnPlay\n", 120}.Run();
   const Sounds sounds = run.Sounds();
   EXPECT_TRUE(Has(sounds, "Stop_Menu_Music@AmbienceAndMusicControl"));
   EXPECT_TRUE(Has(sounds, "Play_Click_Play@BtnPlay"));
@@ -94,16 +98,18 @@ TEST(MainMenuScenario, RadioTogglesTheMenuMusicVolumeAndIsStored) {
 }
 
 TEST(MainMenuScenario, ConfigurationSwitchesAndTheAboutPanel) {
-  const Scenario::Result run = Scenario{"MainMenu", {},
-                                        "30 click BtnConfig\n"
-                                        "40 click SwitchMusic\n"
-                                        "50 click SwitchSFX\n"
-                                        "60 click SwitchSFX\n"
-                                        "70 click BtnOrvane\n"
-                                        "80 click BtnAboutUsClose\n",
-                                        100,
-                                        {"ConfigPanel", "PanelAboutUs"}}
-                                   .Run();
+  const Scenario::Result run = Scenario{
+      "MainMenu",
+      {},
+      "30 click BtnConfig\n"
+      "40 click SwitchMusic\n"
+      "50 click SwitchSFX\n"
+      "60 click SwitchSFX\n"
+      "70 click BtnOrvane\n"
+      "80 click BtnAboutUsClose\n",
+      100,
+      {"ConfigPanel",
+       "PanelAboutUs"}}.Run();
   EXPECT_TRUE(run.Logged("Cambiando musica False"));
   EXPECT_TRUE(run.Logged("Cambiando SFX False"));
   EXPECT_TRUE(run.Logged("Cambiando SFX True"));
@@ -119,10 +125,12 @@ TEST(MainMenuScenario, ConfigurationSwitchesAndTheAboutPanel) {
 }
 
 TEST(MainMenuScenario, DepositPanelOpensAndClosesWithItsOwnButton) {
-  const Scenario::Result run =
-      Scenario{"MainMenu", {{"countVanillaWorldNivel3", 7}},
-               "30 click BtnDeposito\n50 click BtnDepositoClose\n", 70, {"DepositPanel"}}
-          .Run();
+  const Scenario::Result run = Scenario{
+      "MainMenu",
+      {{"countVanillaWorldNivel3", 7}},
+      "30 click BtnDeposito\n50 click BtnDepositoClose\n",
+      70,
+      {"DepositPanel"}}.Run();
   EXPECT_EQ(run.ActiveAt("DepositPanel", 40), true);
   EXPECT_EQ(run.ActiveAt("DepositPanel", 60), false);
   EXPECT_TRUE(Has(run.Sounds(), "Play_Click_Back@BtnDepositoClose"));

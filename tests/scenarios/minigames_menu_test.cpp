@@ -20,10 +20,12 @@ TEST(MinigamesScenario, BuyingWithCookiesNeedsTheWholePrice) {
   };
   for (const Case c : {Case{499, false}, Case{500, true}}) {
     SCOPED_TRACE(c.cookies);
-    const Scenario::Result run =
-        Scenario{"MiniGamesMenu", {{"cookieCount", c.cookies}},
-                 "30 click MinigameButton1001\n40 click BtnBuy\n", 60, {"BuyPanel"}}
-            .Run();
+    const Scenario::Result run = Scenario{
+        "MiniGamesMenu",
+        {{"cookieCount", c.cookies}},
+        "30 click MinigameButton1001\n40 click BtnBuy\n",
+        60,
+        {"BuyPanel"}}.Run();
     EXPECT_TRUE(run.Errors().empty()) << ::testing::PrintToString(run.Errors());
     const Sounds afterBuy = After(run.Sounds(), "Play_Click@MinigameButton1001");
     if (c.bought) {
@@ -41,10 +43,12 @@ TEST(MinigamesScenario, BuyingWithCookiesNeedsTheWholePrice) {
 }
 
 TEST(MinigamesScenario, AWatchedVideoUnlocksWithoutTouchingTheCookies) {
-  const Scenario::Result run = Scenario{"MiniGamesMenu", {{"cookieCount", 100}},
-                                        "110 click MinigameButton1002\n120 click BtnBuy\n", 480,
-                                        {"BuyPanel"}}
-                                   .Run();
+  const Scenario::Result run = Scenario{
+      "MiniGamesMenu",
+      {{"cookieCount", 100}},
+      "110 click MinigameButton1002\n120 click BtnBuy\n",
+      480,
+      {"BuyPanel"}}.Run();
   EXPECT_TRUE(run.Errors().empty()) << ::testing::PrintToString(run.Errors());
   EXPECT_EQ(run.stored.at("miniGame03"), 1);
   EXPECT_EQ(run.stored.at("cookieCount"), 100);
@@ -55,13 +59,16 @@ TEST(MinigamesScenario, AWatchedVideoUnlocksWithoutTouchingTheCookies) {
 }
 
 TEST(MinigamesScenario, SkippingTheVideoOnlyClosesThePanel) {
-  const Scenario::Result run = Scenario{"MiniGamesMenu", {},
-                                        "110 click MinigameButton1002\n120 click BtnBuy\n"
-                                        "180 press Escape\n182 release Escape\n",
-                                        220, {"BuyPanel"}}
-                                   .Run();
+  const Scenario::Result run = Scenario{
+      "MiniGamesMenu",
+      {},
+      "110 click MinigameButton1002\n120 click BtnBuy\n"
+      "180 press Escape\n182 release Escape\n",
+      220,
+      {"BuyPanel"}}.Run();
   EXPECT_EQ(run.stored.at("miniGame03"), 0);
-  EXPECT_EQ(After(run.Sounds(), "Play_Click@MinigameButton1002"), (Sounds{"Play_Click_Back@BuyPanel"}));
+  EXPECT_EQ(After(run.Sounds(), "Play_Click@MinigameButton1002"),
+            (Sounds{"Play_Click_Back@BuyPanel"}));
   EXPECT_EQ(run.ActiveAt("BuyPanel", 210), false);
 }
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
@@ -40,16 +39,15 @@ TEST(Screenshot, HeadlessGalleryWritesAPictureOfTheLastFrame) {
 
 TEST(Screenshot, AFileThatCannotBeWrittenIsAnErrorLineNotACrash) {
   TempDataFolder folder;
-  const int code = RunConeRescue({"--headless", "--scene", "EngineGallery", "--frames", "1",
-                                  "--screenshot", folder.Path("no/such/dir/S.png").string(),
-                                  "--data", CONE_RESCUE_SOURCE_DATA_DIR, "--prefs",
-                                  folder.Path("prefs.json").string(), "--trace",
-                                  folder.Path("trace.jsonl").string()});
+  const int code = RunConeRescue(
+      {"--headless", "--scene", "EngineGallery", "--frames", "1", "--screenshot",
+       folder.Path("no/such/dir/S.png").string(), "--data", CONE_RESCUE_SOURCE_DATA_DIR, "--prefs",
+       folder.Path("prefs.json").string(), "--trace", folder.Path("trace.jsonl").string()});
   EXPECT_EQ(code, 0);
   bool reported = false;
   for (const auto& line : ReadTrace(folder.Path("trace.jsonl").string(), "log")) {
-    reported |= line["level"] == "error" &&
-                line["text"].get<std::string>().find("cannot write the screenshot") != std::string::npos;
+    reported |= line["level"] == "error" && line["text"].get<std::string>().find(
+                                                "cannot write the screenshot") != std::string::npos;
   }
   EXPECT_TRUE(reported);
   EXPECT_EQ(ReadTrace(folder.Path("trace.jsonl").string(), "exit").at(0)["reason"], "frames");

@@ -21,7 +21,8 @@ struct GameWorld {
     log.AddSink([this](engine::LogLevel level, const std::string& text) {
       (level == engine::LogLevel::Error ? errors : infos).push_back(text);
     });
-    if (!std::filesystem::exists(data / "project.json")) std::ofstream(data / "project.json") << "{}";
+    if (!std::filesystem::exists(data / "project.json"))
+      std::ofstream(data / "project.json") << "{}";
     world = std::make_unique<engine::World>(registry, engine::DataFolder(data), log);
     animation = std::make_unique<engine::AnimationSystem>(*world);
     world->AddSystem(*animation);

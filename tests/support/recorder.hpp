@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <string>
 #include <vector>
 
@@ -56,7 +55,8 @@ struct RecorderWorld {
     log.AddSink([this](engine::LogLevel level, const std::string& text) {
       (level == engine::LogLevel::Error ? errors : infos).push_back(text);
     });
-    if (!std::filesystem::exists(data / "project.json")) std::ofstream(data / "project.json") << "{}";
+    if (!std::filesystem::exists(data / "project.json"))
+      std::ofstream(data / "project.json") << "{}";
     world = std::make_unique<engine::World>(registry, engine::DataFolder(data), log);
     Recorder::journal = &journal;
   }

@@ -8,10 +8,19 @@ Scenario::Result Scenario::Run() const {
   TempDataFolder folder;
   if (!stored.empty()) folder.Write("prefs.json", nlohmann::json(stored).dump());
   folder.Write("script.txt", script);
-  std::vector<std::string> arguments = {
-      "--headless", "--scene", scene, "--frames", std::to_string(frames), "--data",
-      CONE_RESCUE_SOURCE_DATA_DIR, "--prefs", folder.Path("prefs.json").string(), "--input",
-      folder.Path("script.txt").string(), "--trace", folder.Path("trace.jsonl").string()};
+  std::vector<std::string> arguments = {"--headless",
+                                        "--scene",
+                                        scene,
+                                        "--frames",
+                                        std::to_string(frames),
+                                        "--data",
+                                        CONE_RESCUE_SOURCE_DATA_DIR,
+                                        "--prefs",
+                                        folder.Path("prefs.json").string(),
+                                        "--input",
+                                        folder.Path("script.txt").string(),
+                                        "--trace",
+                                        folder.Path("trace.jsonl").string()};
   for (const std::string& name : watch) {
     arguments.push_back("--watch");
     arguments.push_back(name);
@@ -20,7 +29,8 @@ Scenario::Result Scenario::Run() const {
   result.exitCode = RunConeRescue(arguments);
   result.trace = ReadTrace(folder.Path("trace.jsonl").string());
   const std::string prefs = folder.Read("prefs.json");
-  if (!prefs.empty()) result.stored = nlohmann::json::parse(prefs).get<std::map<std::string, int>>();
+  if (!prefs.empty())
+    result.stored = nlohmann::json::parse(prefs).get<std::map<std::string, int>>();
   return result;
 }
 

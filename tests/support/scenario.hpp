@@ -1,12 +1,11 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // One headless run of the program on the game's own data: a scene, a stored progress to
 // start from and an input script; what it traced and stored afterwards.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 // The lines of a trace file, optionally only those of one type.
-inline std::vector<nlohmann::json> ReadTrace(const std::string& file, const std::string& type = "") {
+inline std::vector<nlohmann::json> ReadTrace(const std::string& file,
+                                             const std::string& type = "") {
   std::vector<nlohmann::json> lines;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {

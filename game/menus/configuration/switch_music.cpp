@@ -5,7 +5,9 @@
 
 namespace Configuration {
 
-void SwitchMusic::ValidateSprite() { ShowSwitch(*this, Misc::Store::IsMusicOn(), MusicOn, MusicOff); }
+void SwitchMusic::ValidateSprite() {
+  ShowSwitch(*this, Misc::Store::IsMusicOn(), MusicOn, MusicOff);
+}
 
 void SwitchMusic::ChangeMainMusicState() {
   Misc::Store::ChangeMusicState();

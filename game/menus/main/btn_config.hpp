@@ -12,7 +12,8 @@ class BtnConfig : public engine::Component {
   engine::Handle<engine::GameObject> ConfigModal;
 
   static void Describe(engine::TypeBuilder<BtnConfig>& type) {
-    type.Field("ConfigModal", &BtnConfig::ConfigModal).Operation("OpenConfig", &BtnConfig::OpenConfig);
+    type.Field("ConfigModal", &BtnConfig::ConfigModal)
+        .Operation("OpenConfig", &BtnConfig::OpenConfig);
   }
 
   void OpenConfig();

@@ -11,7 +11,8 @@ namespace Main {
 void LevelBestCount::OnEnable() {
   auto* label = GetComponent<engine::Text>();
   if (!label) {
-    GetWorld().GetLog().Error(GetGameObject().Path() + ": LevelBestCount needs a Text on its object");
+    GetWorld().GetLog().Error(GetGameObject().Path() +
+                              ": LevelBestCount needs a Text on its object");
     return;
   }
   label->Value = "Nivel " + std::to_string(Level) + ":  x " +

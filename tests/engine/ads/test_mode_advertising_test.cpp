@@ -1,3 +1,5 @@
+#include "engine/ads/test_mode_advertising.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/ads/overlay_screen.hpp"
-#include "engine/ads/test_mode_advertising.hpp"
 #include "engine/core/world.hpp"
 #include "tests/support/temp_data_folder.hpp"
 
@@ -18,9 +19,7 @@ using Heard = std::vector<std::string>;
 class Listener final : public engine::AdvertisingListener {
  public:
   void OnReady(const std::string& placement) override { heard.push_back("ready " + placement); }
-  void OnStarted(const std::string& placement) override {
-    heard.push_back("started " + placement);
-  }
+  void OnStarted(const std::string& placement) override { heard.push_back("started " + placement); }
   void OnFinished(const std::string& placement, VideoResult result) override {
     static const char* const names[] = {"Failed", "Skipped", "Finished"};
     heard.push_back("finished " + placement + " " + names[static_cast<int>(result)]);
@@ -126,7 +125,11 @@ TEST_F(TestModeAds, ThePlayerSkipsWithTheSkipControlEscapeOrPadB) {
     bool skips;
   } cases[] = {
       {"tap on Saltar", [&](engine::Input& in) { in.touches.Down(0, skip.Center()); }, true},
-      {"tap elsewhere", [](engine::Input& in) { in.touches.Down(0, {10, 10}); }, false},
+      {"tap elsewhere",
+       [](engine::Input& in) {
+         in.touches.Down(0, {10, 10});
+       },
+       false},
       {"Escape",
        [](engine::Input& in) { in.keyboard.Feed(engine::Keyboard::FromName("Escape"), true); },
        true},
@@ -146,8 +149,7 @@ TEST_F(TestModeAds, ThePlayerSkipsWithTheSkipControlEscapeOrPadB) {
     listener->Take();
     c.act(world.GetInput());
     FrameAt(clock += 1);
-    EXPECT_EQ(listener->Take(),
-              c.skips ? Heard{"finished rewardedVideo Skipped"} : Heard{});
+    EXPECT_EQ(listener->Take(), c.skips ? Heard{"finished rewardedVideo Skipped"} : Heard{});
     FrameAt(clock += 5);  // lets an unskipped video end, and lifts fingers and keys
     listener->Take();
     world.GetInput().touches.Up(0, {10, 10});

@@ -1,8 +1,9 @@
+#include "engine/ads/video_panel.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/ads/video_panel.hpp"
 #include "tests/support/recording_renderer.hpp"
 
 namespace {

@@ -15,14 +15,11 @@ struct WindowArgument {
 };
 
 TEST(WindowOptions, WindowSizeIsWidthByHeight) {
-  for (const WindowArgument& w : {WindowArgument{"800x600", true, 800, 600},
-                                  WindowArgument{"1x1", true, 1, 1},
-                                  WindowArgument{"800", false, 0, 0},
-                                  WindowArgument{"0x600", false, 0, 0},
-                                  WindowArgument{"-800x600", false, 0, 0},
-                                  WindowArgument{"800x600x2", false, 0, 0},
-                                  WindowArgument{"99999x600", false, 0, 0},
-                                  WindowArgument{"x", false, 0, 0}}) {
+  for (const WindowArgument& w :
+       {WindowArgument{"800x600", true, 800, 600}, WindowArgument{"1x1", true, 1, 1},
+        WindowArgument{"800", false, 0, 0}, WindowArgument{"0x600", false, 0, 0},
+        WindowArgument{"-800x600", false, 0, 0}, WindowArgument{"800x600x2", false, 0, 0},
+        WindowArgument{"99999x600", false, 0, 0}, WindowArgument{"x", false, 0, 0}}) {
     const auto parsed = engine::Options::Parse({"--window", w.text, "--fullscreen"});
     EXPECT_EQ(parsed.error.empty(), w.accepted) << w.text;
     if (!w.accepted) continue;

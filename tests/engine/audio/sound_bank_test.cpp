@@ -1,11 +1,11 @@
+#include "engine/audio/sound_bank.hpp"
+
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/audio/sound_bank.hpp"
 #include "tests/support/temp_data_folder.hpp"
 
 namespace {
@@ -83,12 +83,12 @@ TEST_F(SoundBankLoad, BrokenEntriesAreToldByFileAndFieldAndLeftOut) {
       {R"({"tracks": {"Song": {"seconds": 0}}})", "audio/bank.json: tracks.Song.seconds:", true},
       {R"({"events": {"E": {"play": null, "blast": "Beep"}}})",
        "audio/bank.json: events.E.blast: expected one of", false},
-      {R"({"events": {"E": {"play": "Beep", "stop": "SFX"}}})", "audio/bank.json: events.E.stop:",
-       false},
+      {R"({"events": {"E": {"play": "Beep", "stop": "SFX"}}})",
+       "audio/bank.json: events.E.stop:", false},
       {R"({"events": {"E": {"play": null, "bus": "SFX"}}})",
        "audio/bank.json: events.E: expected one of", false},
-      {R"({"events": {"E": {"play": "Boop"}}})",
-       "audio/bank.json: events.E.play: no effect", false},
+      {R"({"events": {"E": {"play": "Boop"}}})", "audio/bank.json: events.E.play: no effect",
+       false},
       {R"({"events": {"E": {"play": "Beep", "bus": "Music"}}})",
        "audio/bank.json: events.E.bus: \"Music\" does not play effects", false},
       {R"({"events": {"E": {"play": null, "music": "Song", "bus": "SFX"}}})",
@@ -97,8 +97,8 @@ TEST_F(SoundBankLoad, BrokenEntriesAreToldByFileAndFieldAndLeftOut) {
        "audio/bank.json: events.E.bus: no bus", false},
       {R"({"events": {"E": {"play": null, "mute": "Radio"}}})",
        "audio/bank.json: events.E.bus: no bus", false},
-      {R"({"events": {"E": [{"mute": "SFX"}, 7]}})",
-       "audio/bank.json: events.E[1]: expected", true},
+      {R"({"events": {"E": [{"mute": "SFX"}, 7]}})", "audio/bank.json: events.E[1]: expected",
+       true},
       {R"({"speakers": {}})", "audio/bank.json: speakers: unknown section", true},
       {R"({"events": []})", "audio/bank.json: events: expected an object", false},
   };

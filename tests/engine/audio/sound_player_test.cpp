@@ -1,3 +1,5 @@
+#include "engine/audio/sound_player.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_player.hpp"
 #include "tests/support/recorder.hpp"
 #include "tests/support/temp_data_folder.hpp"
 
@@ -19,9 +20,7 @@ class OutputJournal : public engine::SoundOutput {
   void PlayEffect(const std::string& effect, const engine::SoundBus& bus) override {
     calls.push_back("effect " + effect + " " + Describe(bus));
   }
-  void PlayTrack(const engine::SoundBus& bus) override {
-    calls.push_back("play " + Describe(bus));
-  }
+  void PlayTrack(const engine::SoundBus& bus) override { calls.push_back("play " + Describe(bus)); }
   void Stop(const engine::SoundBus& bus) override { calls.push_back("stop " + bus.Name); }
   void ApplyVolume(const engine::SoundBus& bus) override {
     calls.push_back("volume " + Describe(bus));
@@ -42,9 +41,9 @@ class SoundPlayerBuses : public ::testing::Test {
  protected:
   SoundPlayerBuses() {
     const engine::DataFolder data(CONE_RESCUE_SOURCE_DATA_DIR);
-    player = std::make_unique<engine::SoundPlayer>(engine::SoundBank::Load(data, world.log),
-                                                   std::make_unique<OutputJournal>(calls),
-                                                   world.log);
+    player =
+        std::make_unique<engine::SoundPlayer>(engine::SoundBank::Load(data, world.log),
+                                              std::make_unique<OutputJournal>(calls), world.log);
   }
 
   std::string State() const {
@@ -86,8 +85,7 @@ TEST_F(SoundPlayerBuses, VolumeEventsNeverStopAndStopEventsStop) {
       // The level selection asks for the same music again: it goes on, at the volume it had.
       {"Play_Menu_Music", "",
        "MainMusic=-@1 MenuMusic=MenuMusic@0 Ambience=MenuAmbience@0 SFX=-@0.5"},
-      {"Reset_MenuMusic_Volume",
-       "volume MenuMusic=MenuMusic@1; volume Ambience=MenuAmbience@0.8",
+      {"Reset_MenuMusic_Volume", "volume MenuMusic=MenuMusic@1; volume Ambience=MenuAmbience@0.8",
        "MainMusic=-@1 MenuMusic=MenuMusic@1 Ambience=MenuAmbience@0.8 SFX=-@0.5"},
       {"Stop_Menu_Music", "stop MenuMusic; stop Ambience",
        "MainMusic=-@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
@@ -104,13 +102,10 @@ TEST_F(SoundPlayerBuses, VolumeEventsNeverStopAndStopEventsStop) {
        "MainMusic=LevelMusic@0 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
       {"Reset_MainMusic_Volume", "volume MainMusic=LevelMusic@1",
        "MainMusic=LevelMusic@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
-      {"Play_Made_Up_Event", "",
-       "MainMusic=LevelMusic@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
-      {"Stop_MainMusic", "stop MainMusic",
-       "MainMusic=-@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
+      {"Play_Made_Up_Event", "", "MainMusic=LevelMusic@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
+      {"Stop_MainMusic", "stop MainMusic", "MainMusic=-@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
       // The pause menu's exit and the level's end both stop it.
-      {"Stop_MainMusic", "stop MainMusic",
-       "MainMusic=-@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
+      {"Stop_MainMusic", "stop MainMusic", "MainMusic=-@1 MenuMusic=-@1 Ambience=-@0.8 SFX=-@0.5"},
       // A level reached while the menu music plays takes the music stream; ambience goes on.
       {"Play_Menu_Ambience", "play Ambience=MenuAmbience@0.8",
        "MainMusic=-@1 MenuMusic=-@1 Ambience=MenuAmbience@0.8 SFX=-@0.5"},

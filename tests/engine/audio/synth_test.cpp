@@ -34,11 +34,20 @@ TEST(SynthEnvelope, RisesFallsToSustainAndReleasesFromWhereItIs) {
     float time, held, level;
   };
   const Case cases[] = {
-      {-0.01f, 1, 0},    {0, 1, 0},         {0.05f, 1, 0.5f},   {0.1f, 1, 1},
-      {0.15f, 1, 0.75f}, {0.2f, 1, 0.5f},   {0.9f, 1, 0.5f},    {1.1f, 1, 0.25f},
-      {1.2f, 1, 0},      {5, 1, 0},
+      {-0.01f, 1, 0},
+      {0, 1, 0},
+      {0.05f, 1, 0.5f},
+      {0.1f, 1, 1},
+      {0.15f, 1, 0.75f},
+      {0.2f, 1, 0.5f},
+      {0.9f, 1, 0.5f},
+      {1.1f, 1, 0.25f},
+      {1.2f, 1, 0},
+      {5, 1, 0},
       // Let go during the attack: the release starts from the level reached.
-      {0.05f, 0.05f, 0.5f}, {0.15f, 0.05f, 0.25f}, {0.25f, 0.05f, 0},
+      {0.05f, 0.05f, 0.5f},
+      {0.15f, 0.05f, 0.25f},
+      {0.25f, 0.05f, 0},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(envelope.Level(c.time, c.held), c.level, 1e-4) << c.time << " held " << c.held;

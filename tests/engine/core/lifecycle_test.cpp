@@ -59,7 +59,8 @@ TEST_F(Lifecycle, SceneLoadTakesEffectAtTheStartOfTheNextFrame) {
   Take();
   world.Frame(0.02);
   const Journal frame = Take();
-  // Old objects leave (children first, all disabled before any is destroyed), then the new scene wakes.
+  // Old objects leave (children first, all disabled before any is destroyed), then the new scene
+  // wakes.
   const Journal leaving(frame.begin(), frame.begin() + 6);
   EXPECT_EQ(leaving, (Journal{"A1:OnDisable", "A:OnDisable", "B:OnDisable", "A1:OnDestroy",
                               "A:OnDestroy", "B:OnDestroy"}));

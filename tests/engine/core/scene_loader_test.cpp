@@ -40,16 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"UnknownComponentType",
                     SceneWith(R"({ "name": "Broken", "components": [ { "type": "Nope" } ] })"),
                     "scenes/Level.json: Broken: components[0]: unknown component type \"Nope\""},
-        BadDataCase{"UnknownField",
-                    SceneWith(R"({ "name": "Broken", "components": [
+        BadDataCase{"UnknownField", SceneWith(R"({ "name": "Broken", "components": [
                                    { "type": "Recorder", "Colour": 3 } ] })"),
                     "scenes/Level.json: Broken: Recorder.Colour: unknown field"},
-        BadDataCase{"FieldOfTheWrongType",
-                    SceneWith(R"({ "name": "Broken", "components": [
+        BadDataCase{"FieldOfTheWrongType", SceneWith(R"({ "name": "Broken", "components": [
                                    { "type": "Recorder", "Count": "three" } ] })"),
                     "scenes/Level.json: Broken: Recorder.Count: expected a whole number"},
-        BadDataCase{"FractionForAWholeNumber",
-                    SceneWith(R"({ "name": "Broken", "components": [
+        BadDataCase{"FractionForAWholeNumber", SceneWith(R"({ "name": "Broken", "components": [
                                    { "type": "Recorder", "Count": 1.5 } ] })"),
                     "scenes/Level.json: Broken: Recorder.Count: expected a whole number"},
         BadDataCase{"DanglingReference",
@@ -63,11 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"UnknownObjectKey", SceneWith(R"({ "name": "Broken", "colour": "red" })"),
                     "scenes/Level.json: Broken: colour: unknown key"},
         BadDataCase{"MissingTemplate", SceneWith(R"({ "template": "Ghost" })"),
-                    "scenes/Level.json: (top level): template: cannot place \"Ghost\" (templates/Ghost.json: "
+                    "scenes/Level.json: (top level): template: cannot place \"Ghost\" "
+                    "(templates/Ghost.json: "
                     "cannot open"},
-        BadDataCase{"TemplateNameWithAPath", SceneWith(R"({ "template": "../scenes/Level" })"),
-                    "scenes/Level.json: (top level): template: cannot place \"../scenes/Level\" (not a "
-                    "plain template name"},
+        BadDataCase{
+            "TemplateNameWithAPath", SceneWith(R"({ "template": "../scenes/Level" })"),
+            "scenes/Level.json: (top level): template: cannot place \"../scenes/Level\" (not a "
+            "plain template name"},
         BadDataCase{"SetOnAMissingComponent",
                     SceneWith(R"({ "name": "Broken", "set": { "Nope.Count": 2 } })"),
                     "scenes/Level.json: Broken: set.Nope.Count: no component \"Nope\""}),
@@ -96,11 +95,10 @@ TEST(SceneLoader, BrokenFilesLeaveTheCurrentSceneRunning) {
 }
 
 TEST(SceneLoader, BuildsTransformsFieldsReferencesAndTemplateOverrides) {
-  TempDataFolder data{{
-      {"templates/Zombie.json", R"({ "name": "Zombie", "tag": "Zombi",
+  TempDataFolder data{{{"templates/Zombie.json", R"({ "name": "Zombie", "tag": "Zombi",
           "components": [ { "type": "Recorder", "Count": 1, "Target": { "ref": "Body" } } ],
           "children": [ { "name": "Body", "position": [0, 0.5] } ] })"},
-      {"scenes/Level.json", R"({ "objects": [
+                       {"scenes/Level.json", R"({ "objects": [
           { "name": "Cone", "layer": "Player", "position": [1, 2], "rotation": [0, 180, 0],
             "scale": [2, 2], "children": [ { "name": "Feet", "position": [0.5, -1] } ] },
           { "template": "Zombie", "name": "Zombie2", "position": [5, 0],

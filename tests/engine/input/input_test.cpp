@@ -49,8 +49,8 @@ TEST(Input, UnknownAxisIsReportedOnce) {
   input.Configure(nlohmann::json::object(), log);
   input.GetAxisRaw("Jump");
   input.GetAxisRaw("Jump");
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        "input: no axis named \"Jump\" (project.json: input.axes)"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"input: no axis named \"Jump\" (project.json: input.axes)"}));
 }
 
 TEST(Input, ControllersReadAsOneAndLetGoWhenUnplugged) {
@@ -98,13 +98,10 @@ TEST(Input, LastDeviceIsTheOneUsedLast) {
     InputDevice expected;
   };
   const Step steps[] = {
-      {"", InputDevice::None},
-      {"stick noise", InputDevice::None},
-      {"key", InputDevice::Keyboard},
-      {"stick", InputDevice::Controller},
+      {"", InputDevice::None},        {"stick noise", InputDevice::None},
+      {"key", InputDevice::Keyboard}, {"stick", InputDevice::Controller},
       {"", InputDevice::Controller},  // stays until something else is used
-      {"touch", InputDevice::Touch},
-      {"button", InputDevice::Controller},
+      {"touch", InputDevice::Touch},  {"button", InputDevice::Controller},
       {"mouse", InputDevice::Mouse},
   };
   Input input;

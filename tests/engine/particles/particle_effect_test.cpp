@@ -1,9 +1,10 @@
+#include "engine/particles/particle_effect.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/particles/particle_effect.hpp"
 #include "tests/support/temp_data_folder.hpp"
 
 namespace {

@@ -1,9 +1,10 @@
+#include "engine/particles/particle_emitter.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "engine/particles/particle_emitter.hpp"
 #include "tests/support/recording_renderer.hpp"
 
 namespace {
@@ -30,7 +31,7 @@ ParticleEffect Short(ParticleEffect effect, float duration) {
 
 // Plays the emitter for `seconds` in steps of `step`; returns how many were alive after each.
 std::vector<int> PlayFor(ParticleEmitter& emitter, engine::Random& random, double seconds,
-                     float step) {
+                         float step) {
   std::vector<int> alive;
   for (long i = std::lround(seconds / step); i > 0; --i) {
     emitter.Advance(step, {0, 0}, random);
@@ -204,7 +205,12 @@ TEST(ParticleEmitter, DrawsSizeAndColourAlongEachParticlesLife) {
   sprites.Play();
   sprites.Advance(0.1f, {0, 0}, random);
   renderer.calls.clear();
-  sprites.Draw(renderer, [](engine::Vector3 p) { return engine::Vector2{p.x, p.y}; }, 0);
+  sprites.Draw(
+      renderer,
+      [](engine::Vector3 p) {
+        return engine::Vector2{p.x, p.y};
+      },
+      0);
   ASSERT_EQ(renderer.calls.size(), 1u);
   EXPECT_EQ(renderer.calls[0].content, "ring.svg");
 }

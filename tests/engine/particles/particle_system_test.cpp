@@ -1,3 +1,5 @@
+#include "engine/particles/particle_system.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
-#include "engine/particles/particle_system.hpp"
 #include "engine/particles/register_particle_components.hpp"
 #include "tests/support/temp_data_folder.hpp"
 

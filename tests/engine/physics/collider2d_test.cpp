@@ -42,8 +42,8 @@ TEST(Collider2DTest, ReshapingInPlayKeepsTouchingContactsGoing) {
   box.GetTransform().SetEulerAngles({0, 180, 0});  // turning round
   box.GetComponent<BoxCollider2D>()->SetSize({1.2f, 1});
   f.Steps(2);
-  EXPECT_EQ(f.Take(), (std::vector<std::string>{"Box:CollisionStay:Ground",
-                                                "Box:CollisionStay:Ground"}));
+  EXPECT_EQ(f.Take(),
+            (std::vector<std::string>{"Box:CollisionStay:Ground", "Box:CollisionStay:Ground"}));
   EXPECT_TRUE(ground.GetComponent<Collider2D>()->IsInPhysics());
 }
 
@@ -55,7 +55,11 @@ TEST(Collider2DTest, ShapesLandAsAuthored) {
   };
   const std::vector<Case> cases = {
       {"circle", [](GameObject& o) { o.AddComponent<CircleCollider2D>().SetRadius(0.25f); }, 0.25f},
-      {"capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider2D>().SetSize({0.5f, 2}); }, 1},
+      {"capsule",
+       [](GameObject& o) {
+         o.AddComponent<CapsuleCollider2D>().SetSize({0.5f, 2});
+       },
+       1},
       {"lying capsule",
        [](GameObject& o) {
          auto& capsule = o.AddComponent<CapsuleCollider2D>();
@@ -64,7 +68,9 @@ TEST(Collider2DTest, ShapesLandAsAuthored) {
        },
        0.25f},
       {"polygon",
-       [](GameObject& o) { o.AddComponent<PolygonCollider2D>().SetPoints({{-1, -0.3f}, {1, -0.3f}, {0, 1}}); },
+       [](GameObject& o) {
+         o.AddComponent<PolygonCollider2D>().SetPoints({{-1, -0.3f}, {1, -0.3f}, {0, 1}});
+       },
        0.3f},
   };
   for (const Case& c : cases) {

@@ -49,11 +49,11 @@ TEST(PhysicsMaterial2DTest, ReadsAuthoredValuesAndKeepsThemSound) {
     bool fits;
     float friction, bounciness;
   };
-  for (const Case c : {Case{R"({"friction": 0.2, "bounciness": 0.5})", true, 0.2f, 0.5f},
-                       Case{R"({"bounciness": 3})", true, 0.4f, 1},
-                       Case{R"({"friction": -1})", true, 0, 0},
-                       Case{R"({"friction": "high"})", false, 0.4f, 0},
-                       Case{R"({"bouncy": 1})", false, 0.4f, 0}, Case{"[1]", false, 0.4f, 0}}) {
+  for (const Case c :
+       {Case{R"({"friction": 0.2, "bounciness": 0.5})", true, 0.2f, 0.5f},
+        Case{R"({"bounciness": 3})", true, 0.4f, 1}, Case{R"({"friction": -1})", true, 0, 0},
+        Case{R"({"friction": "high"})", false, 0.4f, 0}, Case{R"({"bouncy": 1})", false, 0.4f, 0},
+        Case{"[1]", false, 0.4f, 0}}) {
     PhysicsMaterial2D material;
     std::string problem;
     EXPECT_EQ(material.Read(nlohmann::json::parse(c.json), problem), c.fits) << c.json;

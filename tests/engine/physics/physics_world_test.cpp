@@ -113,14 +113,19 @@ TEST_F(QueryTest, PointAndCircleOverlapsSeeOnlyTheMask) {
     std::string found;
   };
   const std::vector<Case> cases = {
-      {{2, 0}, 0, {"Ground"}, "Ground"},     {{2, 0}, 0, {"Player"}, "none"},
-      {{4.4f, 0.4f}, 0, {"Player"}, "Player"}, {{3, 0}, 0, {"Ground", "Player"}, "none"},
-      {{3, 0}, 0.6f, {"Player"}, "Player"},  {{3, 0}, 0.4f, {"Player", "Ground"}, "none"},
-      {{3, 2}, 0.5f, {"Ground", "Player"}, "none"}, {{2, 0}, -1, {"Ground"}, "none"},
+      {{2, 0}, 0, {"Ground"}, "Ground"},
+      {{2, 0}, 0, {"Player"}, "none"},
+      {{4.4f, 0.4f}, 0, {"Player"}, "Player"},
+      {{3, 0}, 0, {"Ground", "Player"}, "none"},
+      {{3, 0}, 0.6f, {"Player"}, "Player"},
+      {{3, 0}, 0.4f, {"Player", "Ground"}, "none"},
+      {{3, 2}, 0.5f, {"Ground", "Player"}, "none"},
+      {{2, 0}, -1, {"Ground"}, "none"},
   };
   for (const Case& c : cases) {
-    const Collider2D* found = c.radius == 0 ? f.physics->OverlapPoint(c.centre, Mask(c.mask))
-                                            : f.physics->OverlapCircle(c.centre, c.radius, Mask(c.mask));
+    const Collider2D* found = c.radius == 0
+                                  ? f.physics->OverlapPoint(c.centre, Mask(c.mask))
+                                  : f.physics->OverlapCircle(c.centre, c.radius, Mask(c.mask));
     EXPECT_EQ(NameOf(found), c.found) << c.centre.x << "," << c.centre.y << " r " << c.radius;
   }
   EXPECT_EQ(f.physics->OverlapCircleAll({3, 0}, 0.6f, LayerMask::Everything()).size(), 2u);

@@ -41,8 +41,8 @@ TEST(Rigidbody2DTest, ForceLastsOneStepImpulseActsAtOnce) {
     float afterCall, afterOneStep, afterTwoSteps;
   };
   // Mass 2, push of 10 along x, no gravity.
-  for (const Case c : {Case{ForceMode2D::Force, 0, 0.1f, 0.1f},
-                       Case{ForceMode2D::Impulse, 5, 5, 5}}) {
+  for (const Case c :
+       {Case{ForceMode2D::Force, 0, 0.1f, 0.1f}, Case{ForceMode2D::Impulse, 5, 5, 5}}) {
     PhysicsFixture f;
     f.physics->SetGravity({0, 0});
     GameObject& object = f.Make("Box", {0, 0});

@@ -1,10 +1,11 @@
+#include "engine/platform/open_url.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/open_url.hpp"
 
 namespace {
 

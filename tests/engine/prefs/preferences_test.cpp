@@ -1,10 +1,11 @@
+#include "engine/prefs/preferences.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/prefs/preferences.hpp"
 #include "tests/support/temp_data_folder.hpp"
 
 namespace {

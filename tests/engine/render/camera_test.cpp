@@ -20,8 +20,9 @@ struct View {
 TEST(Camera, ScreenAndWorldMeetAtOddWindowSizes) {
   RenderWorld scene;
   engine::Camera& camera = scene.AddCamera();
-  for (const View& view : {View{{1280, 720}, 5, {0, 0, -10}}, View{{1001, 563}, 3.5f, {12.25f, -4, 0}},
-                           View{{333, 777}, 8, {-7, 2.5f, 0}}, View{{1, 1}, 0.5f, {0, 0, 0}}}) {
+  for (const View& view :
+       {View{{1280, 720}, 5, {0, 0, -10}}, View{{1001, 563}, 3.5f, {12.25f, -4, 0}},
+        View{{333, 777}, 8, {-7, 2.5f, 0}}, View{{1, 1}, 0.5f, {0, 0, 0}}}) {
     camera.GetTransform().SetPosition(view.position);
     camera.OrthographicSize = view.orthographicSize;
     const Vector2 centre = camera.WorldToScreen(view.position, view.screen);
@@ -32,7 +33,8 @@ TEST(Camera, ScreenAndWorldMeetAtOddWindowSizes) {
     EXPECT_NEAR(topLeft.x, view.position.x - halfWidth, 1e-4);
     EXPECT_NEAR(topLeft.y, view.position.y + view.orthographicSize, 1e-4);
     for (const Vector2 point : {Vector2{0, 0}, Vector2{17, 401.5f}, view.screen}) {
-      const Vector2 back = camera.WorldToScreen(camera.ScreenToWorld(point, view.screen), view.screen);
+      const Vector2 back =
+          camera.WorldToScreen(camera.ScreenToWorld(point, view.screen), view.screen);
       EXPECT_NEAR(back.x, point.x, 1e-2) << view.screen.x << "x" << view.screen.y;
       EXPECT_NEAR(back.y, point.y, 1e-2) << view.screen.x << "x" << view.screen.y;
     }

@@ -61,9 +61,10 @@ struct Facing {
 // Facing left is a half turn about y: the art is mirrored, a tilt keeps its look on screen,
 // and FlipX mirrors once more.
 TEST(RenderSystem, FacingLeftMirrorsTheArt) {
-  for (const Facing& facing : {Facing{{0, 0, 0}, false, false, 0}, Facing{{0, 180, 0}, false, true, 0},
-                               Facing{{0, 180, 0}, true, false, 0}, Facing{{0, 0, 30}, false, false, -30},
-                               Facing{{0, 180, 30}, false, true, 30}}) {
+  for (const Facing& facing :
+       {Facing{{0, 0, 0}, false, false, 0}, Facing{{0, 180, 0}, false, true, 0},
+        Facing{{0, 180, 0}, true, false, 0}, Facing{{0, 0, 30}, false, false, -30},
+        Facing{{0, 180, 30}, false, true, 30}}) {
     RenderWorld scene;
     scene.AddCamera();
     engine::SpriteRenderer& sprite = scene.AddSprite("cone");
@@ -73,7 +74,8 @@ TEST(RenderSystem, FacingLeftMirrorsTheArt) {
     scene.render->Draw(renderer);
     ASSERT_EQ(renderer.images.size(), 1u);
     EXPECT_EQ(renderer.images[0].flipX, facing.mirrored) << facing.euler.y << " " << facing.flipX;
-    EXPECT_NEAR(renderer.images[0].angle, facing.angle, 1e-3) << facing.euler.y << " " << facing.euler.z;
+    EXPECT_NEAR(renderer.images[0].angle, facing.angle, 1e-3)
+        << facing.euler.y << " " << facing.euler.z;
   }
 }
 
@@ -103,11 +105,10 @@ struct Between {
 
 TEST(StepPositions, DrawsBetweenTheLastTwoStepsUnlessMovedOrTeleported) {
   // Recorded steps are at x = 0 then x = 0.5 (or just x = 0.5 when one step is known).
-  for (const Between& c : {Between{2, {0.5f, 0, 0}, 0.25f, {0.125f, 0, 0}},
-                           Between{2, {0.5f, 0, 0}, 1, {0.5f, 0, 0}},
-                           Between{2, {0.5f, 0, 0}, 7, {0.5f, 0, 0}},
-                           Between{1, {0.5f, 0, 0}, 0.5f, {0.5f, 0, 0}},
-                           Between{2, {0.9f, 0, 0}, 0.5f, {0.9f, 0, 0}}}) {
+  for (const Between& c :
+       {Between{2, {0.5f, 0, 0}, 0.25f, {0.125f, 0, 0}}, Between{2, {0.5f, 0, 0}, 1, {0.5f, 0, 0}},
+        Between{2, {0.5f, 0, 0}, 7, {0.5f, 0, 0}}, Between{1, {0.5f, 0, 0}, 0.5f, {0.5f, 0, 0}},
+        Between{2, {0.9f, 0, 0}, 0.5f, {0.9f, 0, 0}}}) {
     engine::StepPositions steps;
     if (c.steps == 2) steps.Record({0, 0, 0});
     steps.Record({0.5f, 0, 0});

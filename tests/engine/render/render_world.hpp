@@ -15,8 +15,8 @@ namespace render_test {
 
 // A world with the drawing components, three sorting layers and a render system.
 struct RenderWorld {
-  TempDataFolder data{{{"project.json",
-                        R"({"render": {"sortingLayers": ["Back", "Default", "Front"]}})"}}};
+  TempDataFolder data{
+      {{"project.json", R"({"render": {"sortingLayers": ["Back", "Default", "Front"]}})"}}};
   engine::ComponentRegistry registry;
   engine::Logger log;
   std::vector<std::string> errors;

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/render/sdl_renderer.hpp"
 
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/data_folder.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/offscreen_target.hpp"
 #include "engine/render/render_settings.hpp"
-#include "engine/render/sdl_renderer.hpp"
 #include "tests/support/temp_data_folder.hpp"
 
 namespace {
@@ -57,7 +57,7 @@ TEST_F(SdlRendererTest, ArtThatCannotBeUsedIsReportedOnceAndSkipped) {
     EXPECT_NE(errors[0].find(art), std::string::npos) << errors[0];
   }
   renderer.DrawImage("square.svg", {0, 0, 0, 20}, {});  // nothing to draw, nothing made
-  EXPECT_EQ(renderer.Rasterisations(), 1);             // only broken.svg was tried
+  EXPECT_EQ(renderer.Rasterisations(), 1);              // only broken.svg was tried
 }
 
 TEST_F(SdlRendererTest, TheFontHasEverySpanishCharacter) {
@@ -75,7 +75,8 @@ TEST_F(SdlRendererTest, TextIsRenderedOncePerStringSizeAndColour) {
   for (int frame = 0; frame < 10; ++frame) {
     // A fading label changes only its transparency.
     const float fade = 1.0f - static_cast<float>(frame) / 10;
-    renderer.DrawText("¡Hola, señor!", box, 20, {1, 0, 0, fade}, engine::TextAlignment::MiddleCenter);
+    renderer.DrawText("¡Hola, señor!", box, 20, {1, 0, 0, fade},
+                      engine::TextAlignment::MiddleCenter);
     renderer.EndFrame();
   }
   EXPECT_EQ(renderer.TextRenderings(), 1);

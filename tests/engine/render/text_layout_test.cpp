@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/text_layout.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,18 +41,17 @@ TEST(TextLayout, WrapsAtSpacesAndNewlinesInsideTheBoxWidth) {
   for (const Wrapping& w : {Wrapping{"uno dos tres", {"uno dos", "tres"}},
                             Wrapping{"uno\ndos tres", {"uno", "dos tres"}},
                             Wrapping{"larguísimo x", {"larguísimo", "x"}},
-                            Wrapping{"a\n\nb", {"a", "", "b"}},
-                            Wrapping{"", {""}}}) {
+                            Wrapping{"a\n\nb", {"a", "", "b"}}, Wrapping{"", {""}}}) {
     std::vector<std::string> got;
-    for (const auto& line : engine::LayOutText(w.text, {0, 0, 80, 100}, 20,
-                                               TextAlignment::UpperLeft, Width)) {
+    for (const auto& line :
+         engine::LayOutText(w.text, {0, 0, 80, 100}, 20, TextAlignment::UpperLeft, Width)) {
       got.push_back(line.text);
     }
     EXPECT_EQ(got, w.lines) << w.text;
   }
   // The block of lines is centred as a whole.
-  const auto lines = engine::LayOutText("uno dos tres", {0, 0, 80, 100}, 20,
-                                        TextAlignment::MiddleCenter, Width);
+  const auto lines =
+      engine::LayOutText("uno dos tres", {0, 0, 80, 100}, 20, TextAlignment::MiddleCenter, Width);
   EXPECT_EQ(lines[0].topLeft, Vector2(5, 30));
   EXPECT_EQ(lines[1].topLeft, Vector2(20, 50));
 }

@@ -23,8 +23,8 @@ class LevelMusic : public ::testing::Test {
     world.Frame(0.02);
   }
 
-  TempDataFolder data{{{"scenes/Level.json", LevelScene},
-                       {"scenes/Empty.json", R"({ "objects": [] })"}}};
+  TempDataFolder data{
+      {{"scenes/Level.json", LevelScene}, {"scenes/Empty.json", R"({ "objects": [] })"}}};
   GameWorld fixture{data.Root()};
   engine::World& world = *fixture.world;
   std::vector<std::string> posted;

@@ -14,7 +14,9 @@ class CallerProbe : public FadeCaller {
   std::string Id;
   int covered = 0;
 
-  static void Describe(engine::TypeBuilder<CallerProbe>& type) { type.Field("Id", &CallerProbe::Id); }
+  static void Describe(engine::TypeBuilder<CallerProbe>& type) {
+    type.Field("Id", &CallerProbe::Id);
+  }
   void Leave() { EndTransition(); }
 
  protected:

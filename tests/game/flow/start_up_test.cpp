@@ -15,8 +15,8 @@ std::string StartUpScene(bool deleteAllSavedData) {
 
 class StartUp : public ::testing::Test {
  protected:
-  TempDataFolder data{{{"scenes/Keep.json", StartUpScene(false)},
-                       {"scenes/Wipe.json", StartUpScene(true)}}};
+  TempDataFolder data{
+      {{"scenes/Keep.json", StartUpScene(false)}, {"scenes/Wipe.json", StartUpScene(true)}}};
   GameWorld fixture{data.Root()};
   engine::World& world = *fixture.world;
   engine::Preferences& preferences = world.GetPreferences();
@@ -45,12 +45,14 @@ TEST_F(StartUp, KeepsProgressUnlessToldToDeleteIt) {
   Run("Wipe");
   EXPECT_EQ(preferences.GetInt("cookieCount"), 0);
   EXPECT_EQ(preferences.Values().size(), 29u);
-  for (const char* key : {"music", "sfx", "menuMusic"}) EXPECT_FALSE(preferences.HasKey(key)) << key;
+  for (const char* key : {"music", "sfx", "menuMusic"})
+    EXPECT_FALSE(preferences.HasKey(key)) << key;
 }
 
 TEST_F(StartUp, WithoutNavigationControlLogsAnErrorAndGoesOn) {
-  data.Write("scenes/Alone.json",
-             R"({ "objects": [ { "name": "StartUp", "components": [ { "type": "StartUp" } ] } ] })");
+  data.Write(
+      "scenes/Alone.json",
+      R"({ "objects": [ { "name": "StartUp", "components": [ { "type": "StartUp" } ] } ] })");
   Run("Alone");
   EXPECT_EQ(preferences.Values().size(), 29u);
   EXPECT_EQ(fixture.errors.size(), 1u);

@@ -37,8 +37,8 @@ TEST(BtnDeposit, LogsEachObjectOnceWhileTheFingerStaysAndAgainAfterALift) {
   frame();
   touches.Down(0, right);
   frame();
-  EXPECT_EQ(fixture.infos, (std::vector<std::string>{"tocando Left!", "tocando Right!",
-                                                     "tocando Right!"}));
+  EXPECT_EQ(fixture.infos,
+            (std::vector<std::string>{"tocando Left!", "tocando Right!", "tocando Right!"}));
   EXPECT_TRUE(fixture.errors.empty()) << ::testing::PrintToString(fixture.errors);
 }
 

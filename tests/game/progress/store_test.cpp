@@ -1,3 +1,5 @@
+#include "game/progress/store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/prefs/preferences.hpp"
-#include "game/progress/store.hpp"
 
 namespace {
 
@@ -41,10 +42,14 @@ Writes FreshDefaults() {
   for (const char* prefix : {"vanillaWorldNivel", "countVanillaWorldNivel"}) {
     for (int level = 1; level <= 10; ++level) defaults.emplace_back(prefix + N(level), 0);
   }
-  const Writes rest = {{"vanillaWorldActualLevel", 1}, {"demoActive", -1},
-                       {"miniGame01", 1},              {"miniGame02", 0},
-                       {"miniGame03", 0},              {"timeMiniGame01", 59},
-                       {"timeMiniGame02", 59},         {"timeMiniGame03", 59},
+  const Writes rest = {{"vanillaWorldActualLevel", 1},
+                       {"demoActive", -1},
+                       {"miniGame01", 1},
+                       {"miniGame02", 0},
+                       {"miniGame03", 0},
+                       {"timeMiniGame01", 59},
+                       {"timeMiniGame02", 59},
+                       {"timeMiniGame03", 59},
                        {"cookieCount", 0}};
   defaults.insert(defaults.end(), rest.begin(), rest.end());
   return defaults;
@@ -71,8 +76,11 @@ TEST(ProgressStore, FirstRunWritesEveryDefaultInOrderAndLaterRunsNothing) {
 }
 
 TEST(ProgressStore, StartUpFillLeavesExistingProgressAlone) {
-  const Values progress = {{"cookieCount", 120}, {"demoActive", 0},   {"miniGame01", 0},
-                           {"vanillaWorldNivel4", 1}, {"music", 0}};
+  const Values progress = {{"cookieCount", 120},
+                           {"demoActive", 0},
+                           {"miniGame01", 0},
+                           {"vanillaWorldNivel4", 1},
+                           {"music", 0}};
   BoundStore store(progress);
   Store::InitializeWorldVariables();
 
