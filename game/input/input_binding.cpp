@@ -5,11 +5,11 @@
 
 namespace {
 
-void ReportUnknown(const engine::Component& source, std::string_view field,
-                   const std::string& name, std::string_view what) {
+void ReportUnknown(const engine::Component& source, std::string_view field, const std::string& name,
+                   std::string_view what) {
   source.GetWorld().GetLog().Error(source.GetGameObject().Path() + ": " + source.TypeName() + "." +
-                                   std::string(field) + ": no " + std::string(what) +
-                                   " named \"" + name + "\"");
+                                   std::string(field) + ": no " + std::string(what) + " named \"" +
+                                   name + "\"");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ const engine::Keyboard& InputKeyboardController::Keys() const {
 }
 
 void InputKeyboardController::PushBtnLeft() {
-  InputTouchValues::Follow(ActionButtons::BtnLeft, Keys().GetKey(leftKey), Keys().GetKeyUp(leftKey));
+  InputTouchValues::Follow(ActionButtons::BtnLeft, Keys().GetKey(leftKey),
+                           Keys().GetKeyUp(leftKey));
 }
 
 void InputKeyboardController::PushBtnRight() {

@@ -55,8 +55,9 @@ void InputTouchController::Press(const engine::Touch& touch, const std::string& 
 }
 
 void InputTouchController::StopActionButtons(int finger) {
-  std::string* remembered = finger == 0 ? &NameObjectTouch1 : finger == 1 ? &NameObjectTouch2
-                                                                          : nullptr;
+  std::string* remembered = finger == 0   ? &NameObjectTouch1
+                            : finger == 1 ? &NameObjectTouch2
+                                          : nullptr;
   if (!remembered || remembered->empty()) return;
   InputTouchValues::Controls[*remembered] = false;
   remembered->clear();

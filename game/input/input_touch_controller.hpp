@@ -19,7 +19,7 @@ class GameObject;
 class InputTouchController : public InputController {
  public:
   engine::Handle<engine::Camera> Camera;  // empty: the main camera
-  engine::LayerMask UILayerMask;           // the layers of the button colliders
+  engine::LayerMask UILayerMask;          // the layers of the button colliders
   std::vector<engine::Handle<engine::GameObject>> ObjectsForControl;
   std::string NameObjectTouch1;  // the button last found under finger 0
   std::string NameObjectTouch2;  // and under finger 1

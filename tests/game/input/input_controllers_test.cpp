@@ -31,10 +31,9 @@ std::string ReadReal(const std::string& name) {
 // source as the level does when a controller is connected, "reload" starts the scene again.
 class InputScene {
  public:
-  explicit InputScene(const std::string& scene = ReadReal("scenes/InputTesting.json")) {
+  explicit InputScene(const std::string& scene = ReadReal("scenes/InputTesting.json"))
+      : data{{{"project.json", ReadReal("project.json")}, {"scenes/InputTesting.json", scene}}} {
     InputTouchValues::Controls.clear();  // a fresh run of the program
-    data.Write("project.json", ReadReal("project.json"));
-    data.Write("scenes/InputTesting.json", scene);
     engine::AddKeyVerbs(verbs);
     engine::AddTouchVerbs(verbs);
     engine::AddPadVerbs(verbs);
@@ -44,10 +43,10 @@ class InputScene {
     verbs.Add("joystick", [](engine::World& w, const engine::ScriptAction&) {
       w.Find("Input")->GetComponent<InputJoystickController>()->SetEnabled(true);
     });
-    verbs.Add("reload", [](engine::World& w, const engine::ScriptAction&) {
-      w.LoadScene("InputTesting");
-    });
+    verbs.Add("reload",
+              [](engine::World& w, const engine::ScriptAction&) { w.LoadScene("InputTesting"); });
     world.LoadScene("InputTesting");
+    world.Frame(1.0 / 60);  // the scene comes in at this frame's end
   }
 
   void Play(const std::string& text) {
@@ -91,15 +90,21 @@ TEST(InputControllers, WriteTheControlStateTableAsEachDeviceDemands) {
        {{1, "BtnRight", true}, {2, "BtnRight", false}}},
       {"a finger sliding onto another button presses it only at rest, the first stays held",
        "0 touch down 0 136 612\n2 touch move 0 280 612\n4 touch up 0 280 612",
-       {{2, "BtnLeft", true}, {2, "BtnRight", false}, {3, "BtnRight", true},
-        {4, "BtnRight", false}, {6, "BtnLeft", true}}},
+       {{2, "BtnLeft", true},
+        {2, "BtnRight", false},
+        {3, "BtnRight", true},
+        {4, "BtnRight", false},
+        {6, "BtnLeft", true}}},
       {"a third finger presses but never releases, and an empty screen changes nothing",
        "0 touch down 2 1000 612\n2 touch up 2 1000 612",
        {{0, "BtnA", true}, {2, "BtnA", true}, {8, "BtnA", true}}},
       {"two fingers hold two buttons and each lift releases its own",
        "0 touch down 0 280 612\n0 touch down 1 1144 612\n2 touch up 1 1144 612\n"
        "4 touch up 0 280 612",
-       {{1, "BtnRight", true}, {1, "BtnB", true}, {2, "BtnB", false}, {2, "BtnRight", true},
+       {{1, "BtnRight", true},
+        {1, "BtnB", true},
+        {2, "BtnB", false},
+        {2, "BtnRight", true},
         {4, "BtnRight", false}}},
       {"a cancelled touch is reported and released",
        "0 touch down 0 1000 612\n2 cancel",
@@ -116,8 +121,12 @@ TEST(InputControllers, WriteTheControlStateTableAsEachDeviceDemands) {
       {"the stick rewrites both directions on every frame, centred as false",
        "0 pad connect\n0 joystick\n0 pad axis Horizontal -1\n2 pad axis Horizontal 0.5\n"
        "4 pad axis Horizontal 0\n5 touch down 2 136 612",
-       {{1, "BtnLeft", true}, {1, "BtnRight", false}, {2, "BtnRight", true},
-        {2, "BtnLeft", false}, {4, "BtnRight", false}, {5, "BtnLeft", false}}},
+       {{1, "BtnLeft", true},
+        {1, "BtnRight", false},
+        {2, "BtnRight", true},
+        {2, "BtnLeft", false},
+        {4, "BtnRight", false},
+        {5, "BtnLeft", false}}},
       {"controller attack and jump follow the press and the release",
        "0 pad connect\n0 joystick\n1 pad press X\n1 pad press A\n3 pad release A",
        {{1, "BtnA", true}, {1, "BtnB", true}, {3, "BtnB", false}, {5, "BtnA", true}}},
