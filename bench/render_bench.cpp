@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+const std::filesystem::path DataFolder =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
 
 // Fifty score-like labels, as a UI canvas would draw them.
 class Labels : public engine::Component, public engine::ScreenDrawable {
@@ -44,8 +45,8 @@ void BM_SoftwareFrame(benchmark::State& state) {
                         "button.svg"};
   for (int i = 0; i < state.range(0); ++i) {
     engine::GameObject& object = world.CreateObject("Sprite");
-    object.GetTransform().SetPosition({static_cast<float>(i % 25) * 0.7f - 8.5f,
-                                       static_cast<float>(i / 25) * 0.5f - 4.8f, 0});
+    object.GetTransform().SetPosition(
+        {static_cast<float>(i % 25) * 0.7f - 8.5f, static_cast<float>(i / 25) * 0.5f - 4.8f, 0});
     if (i % 2) object.GetTransform().SetEulerAngles({0, 180, 0});
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.Sprite = arts[i % 5];

@@ -72,7 +72,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<Singletons::NavigationControl>("NavigationControl");
   registry.Add<Singletons::AmbienceAndMusicControl>("AmbienceAndMusicControl");
   registry.Add<Singletons::TransitionControl>("TransitionControl");
-  registry.Add<Singletons::TransitionControlResources::FadeTransitionEvents>("FadeTransitionEvents");
+  registry.Add<Singletons::TransitionControlResources::FadeTransitionEvents>(
+      "FadeTransitionEvents");
   registry.Add<Fades>("Fades");
   registry.Add<Transitions>("Transitions");
   // The logo scene.
@@ -140,7 +141,9 @@ void RegisterStateBehaviours(engine::StateBehaviourRegistry& registry) {
 }
 
 engine::GameDescription Description() {
-  return {Misc::Constants::SceneNames::LOGOS_MENU_SCENE_NAME, "OrvaneStudio", "ConeRescue",
+  return {Misc::Constants::SceneNames::LOGOS_MENU_SCENE_NAME,
+          "OrvaneStudio",
+          "ConeRescue",
           {"rewardedVideo"},
           [](engine::World& world) {
             Misc::Store::Use(&world.GetPreferences());

@@ -24,7 +24,8 @@ constexpr int MaxSide = 8192;
 SDL_Surface* ExactSize(SDL_Surface& loaded, int width, int height) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!converted || (converted->w == width && converted->h == height)) return converted;
-  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* exact =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (exact && SDL_SoftStretchLinear(converted, nullptr, exact, nullptr) != 0) {
     SDL_FreeSurface(exact);
     exact = nullptr;
@@ -33,15 +34,22 @@ SDL_Surface* ExactSize(SDL_Surface& loaded, int width, int height) {
   return exact;
 }
 
-// Mirrors a 32-bit surface in place and tells whether every pixel is opaque.
-bool MirrorAndCheckOpaque(SDL_Surface& surface, bool mirrored) {
-  bool opaque = true;
+void Mirror(SDL_Surface& surface) {
   for (int y = 0; y < surface.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-    if (mirrored) std::reverse(row, row + surface.w);
-    for (int x = 0; x < surface.w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    std::reverse(row, row + surface.w);
   }
-  return opaque;
+}
+
+// A texture of the pixels in area, without copying them first.
+SDL_Texture* TextureOf(SDL_Renderer& renderer, SDL_Surface& surface, const SDL_Rect& area) {
+  auto* first = static_cast<Uint8*>(surface.pixels) + area.y * surface.pitch + area.x * 4;
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(first, area.w, area.h, 32, surface.pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (!view) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer, view);
+  SDL_FreeSurface(view);
+  return texture;
 }
 
 }  // namespace
@@ -50,48 +58,58 @@ ArtCache::ArtCache(SDL_Renderer& renderer, const DataFolder& data, const Logger&
     : renderer(renderer), data(data), log(log) {}
 
 ArtCache::~ArtCache() {
-  for (const auto& [key, made] : textures) SDL_DestroyTexture(made.texture);
+  for (const auto& [key, made] : textures) {
+    if (made.core) SDL_DestroyTexture(made.core);
+    SDL_DestroyTexture(made.texture);
+  }
 }
 
-ArtCache::Art ArtCache::Get(std::string_view art, int width, int height, bool mirrored) {
-  if (width <= 0 || height <= 0 || art.empty()) return {};
-  if (refused.contains(art)) return {};
+const ArtCache::Art* ArtCache::Get(std::string_view art, int width, int height, bool mirrored) {
+  if (width <= 0 || height <= 0 || art.empty()) return nullptr;
+  if (refused.contains(art)) return nullptr;
   width = std::min(width, MaxSide);
   height = std::min(height, MaxSide);
-  const auto found = textures.find(std::make_tuple(std::string(art), width, height, mirrored));
-  if (found != textures.end()) return found->second;
+  const auto found = textures.find(std::make_tuple(art, width, height, mirrored));
+  if (found != textures.end()) return &found->second;
   const std::string name(art);
-  const Art made = Make(name, width, height, mirrored);
-  if (made.texture) textures.emplace(Key{name, width, height, mirrored}, made);
-  return made;
+  std::optional<Art> made = Make(name, width, height, mirrored);
+  if (!made) return nullptr;
+  return &textures.emplace(Key{name, width, height, mirrored}, std::move(*made)).first->second;
 }
 
-ArtCache::Art ArtCache::Make(const std::string& art, int width, int height, bool mirrored) {
+std::optional<ArtCache::Art> ArtCache::Make(const std::string& art, int width, int height,
+                                            bool mirrored) {
   if (!DataFolder::IsPlainName(art)) {
     Refuse(art, "not a plain file name in data/art/");
-    return {};
+    return std::nullopt;
   }
   const std::string* bytes = FileBytes(art);
-  if (!bytes) return {};
+  if (!bytes) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  SDL_Surface* loaded = IsSvg(art) ? IMG_LoadSizedSVG_RW(stream, width, height)
-                                   : IMG_Load_RW(stream, 0);
+  SDL_Surface* loaded =
+      IsSvg(art) ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0);
   SDL_RWclose(stream);
   ++rasterisations;
   SDL_Surface* surface = loaded ? ExactSize(*loaded, width, height) : nullptr;
   SDL_FreeSurface(loaded);
   if (!surface) {
     Refuse(art, std::string("cannot be read: ") + IMG_GetError());
-    return {};
+    return std::nullopt;
   }
-  const bool opaque = MirrorAndCheckOpaque(*surface, mirrored);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer, surface);
+  if (mirrored) Mirror(*surface);
+  Art made;
+  made.parts = FindArtParts(*surface);
+  made.texture = SDL_CreateTextureFromSurface(&renderer, surface);
+  if (made.texture && made.parts.core.w > 0) {
+    made.core = TextureOf(renderer, *surface, made.parts.core);
+  }
   SDL_FreeSurface(surface);
-  if (!texture) {
+  if (!made.texture || (made.parts.core.w > 0 && !made.core)) {
     Refuse(art, std::string("no texture: ") + SDL_GetError());
-    return {};
+    if (made.texture) SDL_DestroyTexture(made.texture);
+    return std::nullopt;
   }
-  return {texture, opaque};
+  return made;
 }
 
 const std::string* ArtCache::FileBytes(const std::string& art) {

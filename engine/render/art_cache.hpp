@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+
+#include "engine/render/art_parts.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,8 +17,8 @@ namespace engine {
 class DataFolder;
 class Logger;
 
-// Textures of data/art/ files (SVG or PNG), made at the size they are drawn, once per size. Art that cannot be used gives one error line
-// and is not tried again.
+// Textures of data/art/ files (SVG or PNG), made at the size they are drawn, once per size. Art
+// that cannot be used gives one error line and is not tried again.
 class ArtCache {
  public:
   ArtCache(SDL_Renderer& renderer, const DataFolder& data, const Logger& log);
@@ -24,12 +27,14 @@ class ArtCache {
   ~ArtCache();
 
   struct Art {
-    SDL_Texture* texture = nullptr;  // null when the art cannot be drawn
-    bool opaque = false;             // no see-through pixel: can be copied without blending
+    SDL_Texture* texture = nullptr;  // the whole art
+    SDL_Texture* core = nullptr;     // the pixels of parts.core, null when it is empty
+    ArtParts parts;
   };
 
-  // Mirrored art is kept as a texture of its own: a software renderer mirrors slowly.
-  Art Get(std::string_view art, int width, int height, bool mirrored = false);
+  // Null when the art cannot be drawn. Mirrored art is kept as a texture of its own: a
+  // software renderer mirrors slowly.
+  const Art* Get(std::string_view art, int width, int height, bool mirrored = false);
 
   long Rasterisations() const { return rasterisations; }
   std::size_t TextureCount() const { return textures.size(); }
@@ -37,7 +42,7 @@ class ArtCache {
  private:
   using Key = std::tuple<std::string, int, int, bool>;
 
-  Art Make(const std::string& art, int width, int height, bool mirrored);
+  std::optional<Art> Make(const std::string& art, int width, int height, bool mirrored);
   const std::string* FileBytes(const std::string& art);
   void Refuse(const std::string& art, const std::string& why);
 

@@ -32,7 +32,10 @@ class Camera : public Component {
 
   // Where the view is centred; the drawing sets it to the smoothed position each frame.
   Vector2 ViewCenter() const;
-  void SetDrawnCenter(Vector2 center) { drawnCenter = center; hasDrawnCenter = true; }
+  void SetDrawnCenter(Vector2 center) {
+    drawnCenter = center;
+    hasDrawnCenter = true;
+  }
   StepPositions& Steps() { return steps; }
 
  protected:

@@ -27,7 +27,8 @@ void DrawList::PlayOn(Renderer& renderer) const {
   for (const Command& command : commands) {
     switch (command.kind) {
       case Kind::Image:
-        renderer.DrawImage(command.text, command.area, command.color, command.flipX, command.number);
+        renderer.DrawImage(command.text, command.area, command.color, command.flipX,
+                           command.number);
         break;
       case Kind::Fill:
         renderer.FillRect(command.area, command.color);

@@ -23,10 +23,9 @@ RenderSettings RenderSettings::Read(const nlohmann::json& section, const DataFol
   RenderSettings settings;
   if (!section.is_object()) return settings;
   if (const auto it = section.find("sortingLayers"); it != section.end()) {
-    const bool allStrings = it->is_array() && !it->empty() &&
-                            std::all_of(it->begin(), it->end(), [](const auto& v) {
-                              return v.is_string();
-                            });
+    const bool allStrings =
+        it->is_array() && !it->empty() &&
+        std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_string(); });
     if (allStrings) {
       settings.sortingLayers = it->get<std::vector<std::string>>();
     } else {

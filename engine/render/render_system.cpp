@@ -17,9 +17,13 @@ void CollectFrom(const GameObject& object, RenderSystem::Drawn& drawn) {
   if (!object.ActiveInHierarchy() || object.IsBeingDestroyed()) return;
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) drawn.sprites.push_back(sprite);
-    if (auto* effect = dynamic_cast<ParticleSystem*>(component.get())) drawn.effects.push_back(effect);
-    if (dynamic_cast<ScreenDrawable*>(component.get())) drawn.screen.push_back(component.get());
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get()))
+      drawn.sprites.push_back(sprite);
+    if (auto* effect = dynamic_cast<ParticleSystem*>(component.get()))
+      drawn.effects.push_back(effect);
+    if (auto* screen = dynamic_cast<ScreenDrawable*>(component.get())) {
+      drawn.screen.push_back(screen);
+    }
   }
   for (const Transform* child : object.GetTransform().Children()) {
     CollectFrom(child->GetGameObject(), drawn);
@@ -29,8 +33,8 @@ void CollectFrom(const GameObject& object, RenderSystem::Drawn& drawn) {
 }  // namespace
 
 RenderSystem::RenderSystem(World& world)
-    : world(world), settings(RenderSettings::Read(world.Project().render, world.Data(),
-                                                  world.GetLog())) {}
+    : world(world),
+      settings(RenderSettings::Read(world.Project().render, world.Data(), world.GetLog())) {}
 
 RenderSystem::Drawn RenderSystem::Collect() const {
   Drawn drawn;
@@ -42,7 +46,8 @@ void RenderSystem::PhysicsStep() {
   for (SpriteRenderer* sprite : Collect().sprites) {
     sprite->Steps().Record(sprite->GetTransform().Position());
   }
-  if (Camera* camera = Camera::Main(world)) camera->Steps().Record(camera->GetTransform().Position());
+  if (Camera* camera = Camera::Main(world))
+    camera->Steps().Record(camera->GetTransform().Position());
 }
 
 int RenderSystem::LayerOf(const Component& drawable, const std::string& layer,
@@ -57,20 +62,23 @@ int RenderSystem::LayerOf(const Component& drawable, const std::string& layer,
   return -1;
 }
 
-void RenderSystem::DrawWorld(Renderer& renderer, Drawn& drawn, const Camera& camera,
-                             Vector2 screen, float alpha) {
+void RenderSystem::DrawWorld(Renderer& renderer, Drawn& drawn, const Camera& camera, Vector2 screen,
+                             float alpha) {
   // Particle effects take their place among the sprites by layer and order.
   using Key = std::pair<int, int>;
   std::vector<std::pair<Key, ParticleSystem*>> effects;
   for (ParticleSystem* effect : drawn.effects) {
-    effects.push_back({{LayerOf(*effect, effect->SortingLayer, "ParticleSystem.sortingLayer"), effect->OrderInLayer}, effect});
+    effects.push_back({{LayerOf(*effect, effect->SortingLayer, "ParticleSystem.sortingLayer"),
+                        effect->OrderInLayer},
+                       effect});
   }
   std::stable_sort(effects.begin(), effects.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const auto toScreen = [&](Vector3 point) { return camera.WorldToScreen(point, screen); };
   std::size_t next = 0;
   for (SpriteRenderer* sprite : drawn.sprites) {
-    const Key key{LayerOf(*sprite, sprite->SortingLayer, "SpriteRenderer.sortingLayer"), sprite->OrderInLayer};
+    const Key key{LayerOf(*sprite, sprite->SortingLayer, "SpriteRenderer.sortingLayer"),
+                  sprite->OrderInLayer};
     for (; next < effects.size() && effects[next].first <= key; ++next) {
       effects[next].second->Draw(renderer, toScreen);
     }
@@ -86,7 +94,9 @@ void RenderSystem::Sort(std::vector<SpriteRenderer*>& sprites) {
   };
   std::vector<Keyed> keyed;
   keyed.reserve(sprites.size());
-  for (SpriteRenderer* sprite : sprites) keyed.push_back({LayerOf(*sprite, sprite->SortingLayer, "SpriteRenderer.sortingLayer"), sprite});
+  for (SpriteRenderer* sprite : sprites)
+    keyed.push_back(
+        {LayerOf(*sprite, sprite->SortingLayer, "SpriteRenderer.sortingLayer"), sprite});
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.sprite->OrderInLayer != b.sprite->OrderInLayer) {
@@ -115,13 +125,9 @@ void RenderSystem::Draw(Renderer& renderer) {
     Sort(drawn.sprites);
     DrawWorld(renderer, drawn, *camera, screen, alpha);
   }
-  std::stable_sort(drawn.screen.begin(), drawn.screen.end(), [](Component* a, Component* b) {
-    return dynamic_cast<ScreenDrawable*>(a)->DrawOrder() <
-           dynamic_cast<ScreenDrawable*>(b)->DrawOrder();
-  });
-  for (Component* component : drawn.screen) {
-    dynamic_cast<ScreenDrawable*>(component)->DrawOnScreen(renderer);
-  }
+  std::stable_sort(drawn.screen.begin(), drawn.screen.end(),
+                   [](auto* a, auto* b) { return a->DrawOrder() < b->DrawOrder(); });
+  for (ScreenDrawable* screen : drawn.screen) screen->DrawOnScreen(renderer);
 }
 
 void RenderSystem::DrawSprite(Renderer& renderer, SpriteRenderer& sprite, const Camera& camera,

@@ -18,8 +18,8 @@ class SpriteRenderer;
 class World;
 
 // Draws a frame: the main camera's background, the sprites and particle effects sorted by
-// layer, order and creation, then the screen drawables by their draw order. Keeps where sprites and the
-// camera were at the last physics steps so that they are drawn between them.
+// layer, order and creation, then the screen drawables by their draw order. Keeps where sprites and
+// the camera were at the last physics steps so that they are drawn between them.
 class RenderSystem final : public WorldSystem {
  public:
   explicit RenderSystem(World& world);
@@ -35,18 +35,17 @@ class RenderSystem final : public WorldSystem {
   struct Drawn {
     std::vector<SpriteRenderer*> sprites;
     std::vector<ParticleSystem*> effects;
-    std::vector<Component*> screen;  // every one is a ScreenDrawable
+    std::vector<ScreenDrawable*> screen;
   };
 
  private:
-
   Drawn Collect() const;
   void Sort(std::vector<SpriteRenderer*>& sprites);
   int LayerOf(const Component& drawable, const std::string& layer, std::string_view field);
   void DrawWorld(Renderer& renderer, Drawn& drawn, const Camera& camera, Vector2 screen,
                  float alpha);
-  void DrawSprite(Renderer& renderer, SpriteRenderer& sprite, const Camera& camera,
-                  Vector2 screen, float alpha);
+  void DrawSprite(Renderer& renderer, SpriteRenderer& sprite, const Camera& camera, Vector2 screen,
+                  float alpha);
 
   World& world;
   RenderSettings settings;

@@ -17,8 +17,8 @@ class Renderer {
 
   virtual Vector2 OutputSize() const = 0;
   // Art from data/art/ (SVG or PNG), rasterised once per drawn size and cached.
-  virtual void DrawImage(std::string_view art, const Rect& destination, Color tint, bool flipX = false,
-                         float angleDegrees = 0) = 0;
+  virtual void DrawImage(std::string_view art, const Rect& destination, Color tint,
+                         bool flipX = false, float angleDegrees = 0) = 0;
   virtual void FillRect(const Rect& area, Color color) = 0;
   virtual void DrawText(std::string_view utf8, const Rect& box, float pixelSize, Color color,
                         TextAlignment alignment) = 0;

@@ -14,6 +14,13 @@ Uint8 Byte(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
+// Copies queued after this take the tint and blend mode; those queued before keep theirs.
+void Tint(SDL_Texture& texture, Color tint, SDL_BlendMode mode) {
+  SDL_SetTextureColorMod(&texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(&texture, Byte(tint.a));
+  SDL_SetTextureBlendMode(&texture, mode);
+}
+
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
 }  // namespace
@@ -29,27 +36,36 @@ Vector2 SdlRenderer::OutputSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void SdlRenderer::DrawImage(std::string_view name, const Rect& destination, Color tint,
-                            bool flipX, float angleDegrees) {
+void SdlRenderer::DrawImage(std::string_view name, const Rect& destination, Color tint, bool flipX,
+                            float angleDegrees) {
   if (tint.a <= 0) return;
   const int width = static_cast<int>(std::lround(destination.width));
   const int height = static_cast<int>(std::lround(destination.height));
-  const ArtCache::Art found = art.Get(name, width, height, flipX);
-  if (!found.texture) return;
-  SDL_SetTextureColorMod(found.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(found.texture, Byte(tint.a));
-  // Opaque art needs no blending, which a software renderer does pixel by pixel.
-  SDL_SetTextureBlendMode(found.texture, found.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE
-                                                                     : SDL_BLENDMODE_BLEND);
+  const ArtCache::Art* found = art.Get(name, width, height, flipX);
+  if (!found) return;
+  // Opaque pixels need no blending, which a software renderer does pixel by pixel.
+  const SDL_BlendMode opaqueMode = tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   // At its rasterised size the art is copied, not scaled.
   const float left = std::round(destination.x + (destination.width - width) / 2);
   const float top = std::round(destination.y + (destination.height - height) / 2);
-  const SDL_FRect to{left, top, static_cast<float>(width), static_cast<float>(height)};
-  if (angleDegrees == 0) {
-    SDL_RenderCopyF(&renderer, found.texture, nullptr, &to);
-  } else {
-    SDL_RenderCopyExF(&renderer, found.texture, nullptr, &to, angleDegrees, nullptr,
+  if (angleDegrees != 0) {
+    Tint(*found->texture, tint, found->parts.opaque ? opaqueMode : SDL_BLENDMODE_BLEND);
+    const SDL_FRect to{left, top, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderCopyExF(&renderer, found->texture, nullptr, &to, angleDegrees, nullptr,
                       SDL_FLIP_NONE);
+    return;
+  }
+  const auto copy = [&](SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& at) {
+    const SDL_FRect to{left + static_cast<float>(at.x), top + static_cast<float>(at.y),
+                       static_cast<float>(at.w), static_cast<float>(at.h)};
+    SDL_RenderCopyF(&renderer, &texture, &from, &to);
+  };
+  const ArtParts& parts = found->parts;
+  if (!parts.rim.empty()) Tint(*found->texture, tint, SDL_BLENDMODE_BLEND);
+  for (const SDL_Rect& part : parts.rim) copy(*found->texture, part, part);
+  if (found->core) {
+    Tint(*found->core, tint, opaqueMode);
+    copy(*found->core, {0, 0, parts.core.w, parts.core.h}, parts.core);
   }
 }
 

@@ -59,11 +59,18 @@ float TextCache::LineHeight(int pixelSize) {
 }
 
 float TextCache::Width(std::string_view utf8, int pixelSize) {
+  if (utf8.empty()) return 0;
+  std::pair<std::string, int> key{std::string(utf8), pixelSize};
+  if (const auto it = widths.find(key); it != widths.end()) {
+    it->second.lastUsed = frame;
+    return it->second.width;
+  }
   TTF_Font* font = Font(pixelSize);
-  if (!font || utf8.empty()) return 0;
+  if (!font) return 0;
   int width = 0;
   int height = 0;
-  TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, &height);
+  TTF_SizeUTF8(font, key.first.c_str(), &width, &height);
+  widths.emplace(std::move(key), Measured{static_cast<float>(width), frame});
   return static_cast<float>(width);
 }
 
@@ -91,11 +98,15 @@ TextCache::Rendered TextCache::Get(std::string_view utf8, int pixelSize, Color c
 void TextCache::EndFrame() {
   ++frame;
   if (frame % KeepFrames != 0) return;
-  std::erase_if(strings, [this](auto& item) {
-    if (frame - item.second.lastUsed <= KeepFrames) return false;
+  const auto unused = [this](const auto& item) {
+    return frame - item.second.lastUsed > KeepFrames;
+  };
+  std::erase_if(strings, [&unused](auto& item) {
+    if (!unused(item)) return false;
     SDL_DestroyTexture(item.second.rendered.texture);
     return true;
   });
+  std::erase_if(widths, unused);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/math/color.hpp"
 #include "engine/math/vector2.hpp"
@@ -19,7 +20,8 @@ class Logger;
 
 // One font file opened once per pixel size, and the textures of rendered strings kept per
 // (text, size, colour). Transparency is applied when drawing, so a fading label does not
-// render new strings. Strings not drawn for a while are let go.
+// render new strings. Widths are kept too: wrapping measures every label each frame. Strings
+// not drawn or measured for a while are let go.
 class TextCache {
  public:
   struct Rendered {
@@ -49,6 +51,10 @@ class TextCache {
     Rendered rendered;
     long lastUsed = 0;
   };
+  struct Measured {
+    float width = 0;
+    long lastUsed = 0;
+  };
 
   SDL_Renderer& renderer;
   std::string fontFile;
@@ -57,6 +63,7 @@ class TextCache {
   bool fontReported = false;
   std::map<int, TTF_Font*> fonts;
   std::map<Key, Entry, std::less<>> strings;
+  std::map<std::pair<std::string, int>, Measured, std::less<>> widths;
   long frame = 0;
   long renderings = 0;
 };
