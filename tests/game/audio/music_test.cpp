@@ -23,11 +23,12 @@ class LevelMusic : public ::testing::Test {
     world.Frame(0.02);
   }
 
+  // Before the world: its teardown still posts (the music stops when its level goes).
+  std::vector<std::string> posted;
   TempDataFolder data{
       {{"scenes/Level.json", LevelScene}, {"scenes/Empty.json", R"({ "objects": [] })"}}};
   GameWorld fixture{data.Root()};
   engine::World& world = *fixture.world;
-  std::vector<std::string> posted;
 };
 
 TEST_F(LevelMusic, StartsTheMusicAndAppliesBothSwitches) {
