@@ -2,13 +2,6 @@
 
 namespace engine {
 
-bool DrawList::Command::operator==(const Command& other) const {
-  return kind == other.kind && text == other.text && area.x == other.area.x &&
-         area.y == other.area.y && area.width == other.area.width &&
-         area.height == other.area.height && color == other.color && flipX == other.flipX &&
-         number == other.number && alignment == other.alignment;
-}
-
 void DrawList::DrawImage(std::string_view art, const Rect& destination, Color tint, bool flipX,
                          float angleDegrees) {
   commands.push_back({Kind::Image, std::string(art), destination, tint, flipX, angleDegrees});

@@ -38,7 +38,7 @@ class DrawList final : public Renderer {
     float number = 0;  // angle or pixel size
     TextAlignment alignment = TextAlignment::UpperLeft;
 
-    bool operator==(const Command& other) const;
+    bool operator==(const Command&) const = default;
   };
 
   Renderer& target;

@@ -11,6 +11,7 @@ struct Rect {
   float width = 0;
   float height = 0;
 
+  constexpr bool operator==(const Rect&) const = default;
   constexpr bool Contains(Vector2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
