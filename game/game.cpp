@@ -3,6 +3,20 @@
 #include "engine/animation/animation_system.hpp"
 #include "engine/core/world.hpp"
 #include "game/audio/music.hpp"
+#include "game/cone/attack.hpp"
+#include "game/cone/cone.hpp"
+#include "game/cone/cone_data.hpp"
+#include "game/cone/cone_ice_cream_detector.hpp"
+#include "game/cone/cone_saving_behaviour.hpp"
+#include "game/cone/control_tea_spoon_movements.hpp"
+#include "game/cone/movement.hpp"
+#include "game/cone/saving_area.hpp"
+#include "game/cone/tea_spoon.hpp"
+#include "game/cone/tea_spoon_basic.hpp"
+#include "game/cone/tea_spoon_pick_up.hpp"
+#include "game/cone/weapon.hpp"
+#include "game/destructibles/ice.hpp"
+#include "game/destructibles/jar.hpp"
 #include "game/flow/ambience_and_music_control.hpp"
 #include "game/flow/fade_transition_events.hpp"
 #include "game/flow/fades.hpp"
@@ -18,6 +32,9 @@
 #include "game/flow/transitions.hpp"
 #include "game/flow/z_fade_idle.hpp"
 #include "game/flow/z_fade_in.hpp"
+#include "game/ice_cream/ice_cream_ball.hpp"
+#include "game/ice_cream/ice_cream_ball_data.hpp"
+#include "game/ice_cream/ice_cream_container.hpp"
 #include "game/input/btn_a.hpp"
 #include "game/input/btn_b.hpp"
 #include "game/input/btn_right.hpp"
@@ -60,9 +77,13 @@
 #include "game/minigames/minigame_button.hpp"
 #include "game/minigames/minigame_disable_state.hpp"
 #include "game/minigames/minigame_enable_state.hpp"
+#include "game/minigames/pinata.hpp"
 #include "game/minigames/play_minigame.hpp"
 #include "game/minigames/rewarded_ads_placement.hpp"
 #include "game/progress/store.hpp"
+#include "game/scenery/following.hpp"
+#include "game/scenery/reset.hpp"
+#include "game/zombies/zombie_jumper.hpp"
 
 namespace game {
 
@@ -133,11 +154,35 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<BtnB>("BtnB");
   registry.Add<BtnRight>("BtnRight");
   registry.Add<KeyboardControls>("KeyboardControls");
+  // The cone and its spoon.
+  registry.Add<Cone>("Cone");
+  registry.Add<ConeData>("ConeData");
+  registry.Add<ConeIceCreamDetector>("ConeIceCreamDetector");
+  registry.Add<SavingArea>("SavingArea");
+  registry.Add<Movement>("Movement");
+  registry.Add<Attack>("Attack");
+  registry.Add<TeaSpoonBasic>("TeaSpoonBasic");
+  registry.Add<TeaSpoonPickUp>("TeaSpoonPickUp");
+  registry.Add<TeaSpoon>("TeaSpoon");
+  registry.Add<Weapon>("Weapon");
+  // What the spoon hits and picks up.
+  registry.Add<IceCreamBall>("IceCreamBall");
+  registry.Add<IceCreamBallData>("IceCreamBallData");
+  registry.Add<IceCreamContainer>("IceCreamContainer");
+  registry.Add<ZombieJumper>("ZombieJumper");
+  registry.Add<Piñata>("Piñata");
+  registry.Add<Ice>("Ice");
+  registry.Add<Jar>("Jar");
+  // The playground's camera and reset.
+  registry.Add<Following>("Following");
+  registry.Add<Reset>("Reset");
 }
 
 void RegisterStateBehaviours(engine::StateBehaviourRegistry& registry) {
   registry.Add<ZFadeIn>("ZFadeIn");
   registry.Add<ZFadeIdle>("ZFadeIdle");
+  registry.Add<ConeSavingBehaviour>("ConeSavingBehaviour");
+  registry.Add<ControlTeaSpoonMovements>("ControlTeaSpoonMovements");
 }
 
 engine::GameDescription Description() {

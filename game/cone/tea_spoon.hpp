@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+// Marks the spoon object.
+class TeaSpoon : public engine::Component {};

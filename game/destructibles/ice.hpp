@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/component_type.hpp"
+#include "game/destructibles/destructible_object.hpp"
+
+// A block of ice the spoon can break.
+class Ice : public DestructibleObject {
+ public:
+  static void Describe(engine::TypeBuilder<Ice>& type) {
+    type.Operation("TakeDamage", &Ice::TakeDamage);
+  }
+
+  // Breaking comes with the level's destructibles; a blow changes nothing yet.
+  void TakeDamage() override {}
+};
