@@ -141,20 +141,33 @@ void RenderSystem::DrawSprite(Renderer& renderer, SpriteRenderer& sprite, const 
   const float width = sprite.Size.x * std::abs(scale.x) * perUnit;
   const float height = sprite.Size.y * std::abs(scale.y) * perUnit;
   const Vector2 center = camera.WorldToScreen(position, screen);
-  // Off screen, even when turned: nothing to draw.
-  const float reach = std::max(width, height);
-  if (center.x + reach < 0 || center.x - reach > screen.x || center.y + reach < 0 ||
-      center.y - reach > screen.y) {
-    return;
-  }
   // Facing left is a half turn about y; the art is mirrored and its tilt measured from -x.
   const Vector3 right = transform.Right();
   const bool facingLeft = right.x < 0;
   const float side = facingLeft ? -1.0f : 1.0f;
-  const float tilt = std::atan2(side * right.y, side * right.x) * 180 / std::numbers::pi_v<float>;
+  const float tilt = std::atan2(side * right.y, side * right.x);
   const bool mirrored = (sprite.FlipX != facingLeft) != (scale.x < 0);
-  renderer.DrawImage(sprite.Sprite, {center.x - width / 2, center.y - height / 2, width, height},
-                     sprite.Tint, mirrored, -tilt);
+  const int across = sprite.TilesAcross();
+  const int down = sprite.TilesDown();
+  const Vector2 tile{width / across, height / down};
+  // Screen y points down, so the art turns clockwise by -tilt.
+  const float cosine = std::cos(tilt);
+  const float sine = std::sin(tilt);
+  for (int row = 0; row < down; ++row) {
+    for (int column = 0; column < across; ++column) {
+      const float dx = (column + 0.5f) * tile.x - width / 2;
+      const float dy = (row + 0.5f) * tile.y - height / 2;
+      const Vector2 at{center.x + dx * cosine + dy * sine, center.y - dx * sine + dy * cosine};
+      // Off screen, even when turned: nothing to draw.
+      const float reach = std::max(tile.x, tile.y);
+      if (at.x + reach < 0 || at.x - reach > screen.x || at.y + reach < 0 ||
+          at.y - reach > screen.y) {
+        continue;
+      }
+      renderer.DrawImage(sprite.Sprite, {at.x - tile.x / 2, at.y - tile.y / 2, tile.x, tile.y},
+                         sprite.Tint, mirrored, -tilt * 180 / std::numbers::pi_v<float>);
+    }
+  }
 }
 
 }  // namespace engine

@@ -20,6 +20,13 @@ class SpriteRenderer : public Component {
   std::string SortingLayer = "Default";
   int OrderInLayer = 0;
   Vector2 Size{1, 1};  // world units, before the object's scale
+  // When set, the art repeats across Size in copies of about this size (world units), fitted
+  // so that whole copies cover it: one sprite draws a strip of ground.
+  Vector2 Tile{0, 0};
+
+  // Copies across and down: one each unless tiled.
+  int TilesAcross() const;
+  int TilesDown() const;
 
   SpriteRenderer();
   static void Describe(TypeBuilder<SpriteRenderer>& type);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "tests/engine/render/recording_renderer.hpp"
 #include "tests/engine/render/render_world.hpp"
 
@@ -94,6 +99,43 @@ TEST(RenderSystem, SizeIsInWorldUnitsTimesScaleAndOffScreenIsSkipped) {
   EXPECT_FLOAT_EQ(drawn.height, 72);
   EXPECT_FLOAT_EQ(drawn.x + drawn.width / 2, 640 + 72);
   EXPECT_FLOAT_EQ(drawn.y + drawn.height / 2, 360 - 72);
+}
+
+struct Tiling {
+  engine::Vector2 tile;
+  float turn;                                    // degrees about z
+  std::vector<std::pair<float, float>> centers;  // of the copies in screen pixels, sorted
+};
+
+// A 6 × 1 strip at the origin, 72 pixels a unit: copies fitted along it, turned with it;
+// no tile or a bad one draws the art once, stretched.
+TEST(RenderSystem, ATiledSpriteRepeatsItsArtAcrossItsSize) {
+  for (const Tiling& tiling : {
+           Tiling{{0, 0}, 0, {{640, 360}}},
+           Tiling{{-1, 2}, 0, {{640, 360}}},
+           Tiling{{2, 1}, 0, {{496, 360}, {640, 360}, {784, 360}}},
+           Tiling{{2.2f, 5}, 0, {{496, 360}, {640, 360}, {784, 360}}},
+           Tiling{{2, 1}, 90, {{640, 216}, {640, 360}, {640, 504}}},
+       }) {
+    RenderWorld scene;
+    scene.AddCamera(5, {0, 0, -10});
+    engine::SpriteRenderer& sprite = scene.AddSprite("ground");
+    sprite.Size = {6, 1};
+    sprite.Tile = tiling.tile;
+    sprite.GetTransform().SetEulerAngles({0, 0, tiling.turn});
+    RecordingRenderer renderer;
+    scene.render->Draw(renderer);
+    // Which end comes first is no one's business.
+    std::vector<std::pair<float, float>> centers;
+    for (const auto& image : renderer.images) {
+      const engine::Rect& drawn = image.destination;
+      centers.emplace_back(std::round(drawn.x + drawn.width / 2),
+                           std::round(drawn.y + drawn.height / 2));
+      EXPECT_FLOAT_EQ(drawn.width, 432.0f / tiling.centers.size());
+    }
+    std::sort(centers.begin(), centers.end());
+    EXPECT_EQ(centers, tiling.centers) << tiling.tile.x << " " << tiling.turn;
+  }
 }
 
 struct Between {
