@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "tests/support/scenario.hpp"
 
@@ -49,7 +51,12 @@ TEST_P(MainMenuByDemoState, OffersTheDemoUntilItIsWonAndTheRestAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(DemoStates, MainMenuByDemoState,
                          ::testing::Values(DemoStateCase{-1, false}, DemoStateCase{1, false},
-                                           DemoStateCase{0, true}));
+                                           DemoStateCase{0, true}),
+                         [](const ::testing::TestParamInfo<DemoStateCase>& info) {
+                           return std::string(info.param.won ? "Won" : "NotWon") + "Demo" +
+                                  (info.param.demoActive < 0 ? "Minus" : "") +
+                                  std::to_string(std::abs(info.param.demoActive));
+                         });
 
 struct LeaveCase {
   const char* button;
@@ -74,7 +81,8 @@ TEST_P(MainMenuLeaving, EachButtonLoadsItsSceneBehindTheFade) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MainMenuLeaving,
     ::testing::Values(LeaveCase{"BtnCooler", "VainillaWorldMenu", {"Play_Click@BtnCooler"}},
-                      LeaveCase{"BtnEnergia", "MiniGamesMenu", {"Play_Click@BtnEnergia"}}));
+                      LeaveCase{"BtnEnergia", "MiniGamesMenu", {"Play_Click@BtnEnergia"}}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.button); });
 
 TEST(MainMenuScenario, DemoButtonStopsTheMenuMusicAndStaysUsableWhileTheDemoIsMissing) {
   const Scenario::Result run =
