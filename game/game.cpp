@@ -38,11 +38,13 @@
 #include "game/input/btn_a.hpp"
 #include "game/input/btn_b.hpp"
 #include "game/input/btn_right.hpp"
+#include "game/input/controller_source_switch.hpp"
 #include "game/input/input_joystick_controller.hpp"
 #include "game/input/input_keyboard_controller.hpp"
 #include "game/input/input_touch_controller.hpp"
 #include "game/input/input_touch_values.hpp"
 #include "game/input/keyboard_controls.hpp"
+#include "game/input/on_screen_buttons_visibility.hpp"
 #include "game/input/touch_controls.hpp"
 #include "game/menus/configuration/btn_about_us_close.hpp"
 #include "game/menus/configuration/btn_about_us_facebook.hpp"
@@ -154,6 +156,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
   registry.Add<BtnB>("BtnB");
   registry.Add<BtnRight>("BtnRight");
   registry.Add<KeyboardControls>("KeyboardControls");
+  registry.Add<OnScreenButtonsVisibility>("OnScreenButtonsVisibility");
+  registry.Add<ControllerSourceSwitch>("ControllerSourceSwitch");
   // The cone and its spoon.
   registry.Add<Cone>("Cone");
   registry.Add<ConeData>("ConeData");

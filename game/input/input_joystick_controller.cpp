@@ -15,6 +15,14 @@ void InputJoystickController::Update() {
   PushJump();
 }
 
+// Unplugged mid-press, the controller would leave the cone walking or charging a jump.
+void InputJoystickController::OnDisable() {
+  InputTouchValues::Controls["BtnLeft"] = false;
+  InputTouchValues::Controls["BtnRight"] = false;
+  if (attackButton) InputTouchValues::Follow(ActionButtons::BtnA, false, true);
+  if (jumpButton) InputTouchValues::Follow(ActionButtons::BtnB, false, true);
+}
+
 void InputJoystickController::PushBtnRight() {
   // Any deflection past the engine's dead zone counts; a centred stick releases both.
   const float horizontal = GetWorld().GetInput().GetAxisRaw("Horizontal");

@@ -29,6 +29,7 @@ class InputJoystickController : public InputController {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   void Push(std::optional<engine::PadButton> button, ActionButtons entry);

@@ -171,6 +171,35 @@ TEST(InputControllers, UnknownBindingsAndAMissingCameraGiveOneErrorLineEach) {
   EXPECT_FALSE(InputTouchValues::IsHeld("BtnRight"));
 }
 
+// The test scenes have no level controller: the switch keeps the controller source with the
+// connection, and a controller unplugged mid-press leaves nothing held.
+TEST(ControllerSourceSwitch, RunsTheControllerSourceOnlyWhileAControllerIsConnected) {
+  std::string text = ReadReal("scenes/InputTesting.json");
+  const std::string first = R"("type": "InputTouchValues")";
+  text.replace(text.find(first), first.size(), R"("type": "ControllerSourceSwitch" }, { )" + first);
+  InputScene scene(text);
+  const auto* controller = scene.world.Find("Input")->GetComponent<InputJoystickController>();
+  scene.Play(
+      "0 press Right\n3 release Right\n"
+      "4 pad connect\n4 pad axis Horizontal 1\n5 pad press A\n"
+      "7 pad disconnect\n9 press Left\n");
+  const std::vector<std::tuple<long, bool, bool, bool, bool>> checks = {
+      // after frame, source on, BtnRight, BtnLeft, BtnB
+      {2, false, true, false, false},  // a key held without a controller stays held
+      {5, true, true, false, true},
+      {7, false, false, false, false},
+      {9, false, false, true, false},
+  };
+  for (const auto& [frame, on, right, left, jump] : checks) {
+    while (scene.frame <= frame) scene.RunFrame();
+    EXPECT_EQ(controller->IsEnabled(), on) << frame;
+    EXPECT_EQ(InputTouchValues::IsHeld("BtnRight"), right) << frame;
+    EXPECT_EQ(InputTouchValues::IsHeld("BtnLeft"), left) << frame;
+    EXPECT_EQ(InputTouchValues::IsHeld("BtnB"), jump) << frame;
+  }
+  EXPECT_TRUE(scene.fixture.errors.empty()) << ::testing::PrintToString(scene.fixture.errors);
+}
+
 TEST(TouchControls, RestingFingersSetTheAxisAndTheLaterListedWins) {
   InputScene scene;
   const auto axis = [&scene] {
