@@ -34,7 +34,7 @@ void Movement::Start() {
 void Movement::Update() {
   if (!allow) return;
   const bool jumpHeld = InputTouchValues::IsHeld("BtnB");
-  touchingGround = TestGround();
+  touchingGround = !leavingGround && TestGround();
   if (touchingGround) {
     Land();
   } else {
@@ -75,6 +75,7 @@ void Movement::Fall() {
 void Movement::StartJump() {
   ApplyJumpVelocity();
   alreadyJumping = true;
+  leavingGround = true;
   jumpTimeTemp = jumpTime;
   if (animator) {
     animator->SetTrigger("Jump");
@@ -102,6 +103,7 @@ void Movement::ApplyJumpVelocity() {
 }
 
 void Movement::FixedUpdate() {
+  leavingGround = false;
   if (!allow) return;
   const float step = GetWorld().GetTime().DeltaTime();
   if (InputTouchValues::IsHeld("BtnRight")) {

@@ -51,6 +51,9 @@ class Movement : public engine::Component {
   bool touchingGround = false;
   float jumpTimeTemp = 0;
   bool alreadyJumping = false;
+  // Set by a jump, cleared by the next physics step: until then the feet still touch the
+  // ground the jump left.
+  bool leavingGround = false;
   int direction = 0;
   float jumpRateTimeTemp = 0;
   float walkSoundTimeDelayTemp = 0;
