@@ -99,11 +99,22 @@ void Movement::HoldJump() {
 
 void Movement::ApplyJumpVelocity() {
   if (!rgCone) return;
+  if (!unscaledVelocityX) unscaledVelocityX = rgCone->Velocity().x;
   rgCone->SetVelocity({rgCone->Velocity().x * jumpForce, jumpForce});
+}
+
+// Switched off between a jump and the next walk step, the scaled horizontal velocity would
+// reach the physics and fling the cone across the level.
+void Movement::SetAllow(bool value) {
+  if (!value && unscaledVelocityX && rgCone) {
+    rgCone->SetVelocity({*unscaledVelocityX, rgCone->Velocity().y});
+  }
+  allow = value;
 }
 
 void Movement::FixedUpdate() {
   leavingGround = false;
+  unscaledVelocityX.reset();
   if (!allow) return;
   const float step = GetWorld().GetTime().DeltaTime();
   if (InputTouchValues::IsHeld("BtnRight")) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.hpp"
 #include "engine/core/component_type.hpp"
 #include "engine/core/event.hpp"
@@ -30,7 +32,7 @@ class Movement : public engine::Component {
   static void Describe(engine::TypeBuilder<Movement>& type);
 
   bool Allow() const { return allow; }
-  void SetAllow(bool value) { allow = value; }
+  void SetAllow(bool value);
 
  protected:
   void Awake() override;
@@ -54,6 +56,8 @@ class Movement : public engine::Component {
   // Set by a jump, cleared by the next physics step: until then the feet still touch the
   // ground the jump left.
   bool leavingGround = false;
+  // The horizontal velocity before a jump scaled it, until the next walk step puts it back.
+  std::optional<float> unscaledVelocityX;
   int direction = 0;
   float jumpRateTimeTemp = 0;
   float walkSoundTimeDelayTemp = 0;
