@@ -10,6 +10,6 @@ class Jar : public DestructibleObject {
     type.Operation("TakeDamage", &Jar::TakeDamage);
   }
 
-  // Breaking comes with the level's destructibles; a blow changes nothing yet.
-  void TakeDamage() override {}
+  // The break's effects come with the level's destructibles; a blow only marks it yet.
+  void TakeDamage() override { Broken = true; }
 };

@@ -10,6 +10,8 @@ class Piñata : public engine::Component {
   static inline engine::Event<> OnPunch;
 
   bool Destroyed = false;  // true once it has exploded
+  float LastPunchForce = 0;
+  float LastPunchDirection = 0;
 
   void TakePunch(float force, float direction);
 
