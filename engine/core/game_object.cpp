@@ -51,6 +51,12 @@ std::string GameObject::Path() const {
 Component& GameObject::AttachComponent(std::shared_ptr<Component> component) {
   Component& attached = *component;
   attached.owner = this;
+  // Made in code rather than by the registry: named all the same, so that animation events
+  // and tracks find it.
+  if (attached.typeName.empty()) {
+    if (const ComponentType* type = world.Registry().TypeOf(attached))
+      attached.typeName = type->Name();
+  }
   attached.doomed = beingDestroyed;
   components.push_back(std::move(component));
   world.Register(attached);

@@ -88,6 +88,16 @@ TEST(AnimatorEvents, AnEventForAComponentTheObjectLacksSaysSoOnce) {
                                 "Tinted on Hero, skipped"}));
 }
 
+TEST(AnimatorEvents, AComponentAddedInCodeReceivesThemToo) {
+  AnimatedWorld stage(OneClip(R"({ "length": 0.5, "loop": true, "events": [
+      { "time": 0.25, "component": "Tinted", "operation": "Flash" } ] })"));
+  stage.Begin();
+  Tinted& tinted = stage.Hero().AddComponent<Tinted>();
+  stage.Frames(4);
+  EXPECT_EQ(tinted.Flashes, 2);
+  EXPECT_TRUE(stage.Errors().empty()) << ::testing::PrintToString(stage.Errors());
+}
+
 TEST(StateBehaviours, AreEnteredUpdatedAndLeftInOrder) {
   AnimatedWorld stage(R"({
     "clips": { "Clip": { "length": 1 } },
