@@ -110,25 +110,25 @@ TEST(Collider2DTest, BadShapesAreNamedAndLeftOutOfPhysics) {
          box.SetSize({0, 1});
          return box;
        },
-       "Thing: collider: size: both sides must be positive; left out of physics"},
+       "Thing: BoxCollider2D: size: both sides must be positive; left out of physics"},
       {[](GameObject& o) -> Collider2D& {
          auto& polygon = o.AddComponent<PolygonCollider2D>();
          polygon.SetPoints({{0, 0}, {1, 1}, {2, 2}});
          return polygon;
        },
-       "Thing: collider: the points enclose no area; left out of physics"},
+       "Thing: PolygonCollider2D: the points enclose no area; left out of physics"},
       {[](GameObject& o) -> Collider2D& {
          auto& edge = o.AddComponent<EdgeCollider2D>();
          edge.SetPoints({{1, 1}, {1, 1}});
          return edge;
        },
-       "Thing: collider: an edge needs at least 2 distinct points; left out of physics"},
+       "Thing: EdgeCollider2D: an edge needs at least 2 distinct points; left out of physics"},
       {[](GameObject& o) -> Collider2D& {
          auto& circle = o.AddComponent<CircleCollider2D>();
          circle.SetRadius(std::nanf(""));
          return circle;
        },
-       "Thing: collider: radius must be positive; left out of physics"},
+       "Thing: CircleCollider2D: radius must be positive; left out of physics"},
   };
   for (const Case& c : cases) {
     PhysicsFixture f;
