@@ -46,15 +46,21 @@ TEST_P(ArtPartsTest, PartsCoverTheVisiblePixelsOnce) {
   const engine::ArtParts parts = engine::FindArtParts(*surface);
   EXPECT_EQ(parts.opaque, shape.opaque);
   EXPECT_EQ(parts.core.w * parts.core.h, shape.coreArea);
-  if (parts.core.w > 0) EXPECT_NE(parts.core.w % 4, 0);
+  if (parts.core.w > 0) {
+    EXPECT_NE(parts.core.w % 4, 0);
+  }
   for (int y = 0; y < surface->h; ++y) {
     for (int x = 0; x < surface->w; ++x) {
       const char pixel = shape.rows[y][x];
       int covering = Inside(parts.core, x, y) ? 1 : 0;
-      if (covering) EXPECT_EQ(pixel, '#') << x << "," << y;
+      if (covering) {
+        EXPECT_EQ(pixel, '#') << x << "," << y;
+      }
       for (const SDL_Rect& part : parts.rim) covering += Inside(part, x, y) ? 1 : 0;
       EXPECT_LE(covering, 1) << x << "," << y;
-      if (pixel != '.') EXPECT_EQ(covering, 1) << x << "," << y;
+      if (pixel != '.') {
+        EXPECT_EQ(covering, 1) << x << "," << y;
+      }
     }
   }
   SDL_FreeSurface(surface);

@@ -42,7 +42,9 @@ TEST(ClickScenario, OnlyButtonsThatCanReactAnswerScriptedClicks) {
     if (text.find("click") != std::string::npos || text.find("Button") != std::string::npos) {
       uiErrors.push_back(text);
       // Pressed on frame 1, released on the next.
-      if (text.find("Works") != std::string::npos) EXPECT_EQ(line["frame"], 2);
+      if (text.find("Works") != std::string::npos) {
+        EXPECT_EQ(line["frame"], 2);
+      }
     }
   }
   EXPECT_EQ(uiErrors, (std::vector<std::string>{

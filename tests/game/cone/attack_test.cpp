@@ -199,10 +199,15 @@ TEST(AttackChoice, SavingThenPickUpThenSwingThenJumpAttack) {
     Parts cone = Placed(w, c.place, c.floatingVy);
     cone.data->ContainerDetected = c.containerDetected;
     cone.data->SetIceCreamDetected(c.iceCreamDetected);
-    if (c.place == Place::Standing || c.place == Place::Walking)
+    if (c.place == Place::Standing || c.place == Place::Walking) {
       ASSERT_FLOAT_EQ(cone.body->Velocity().y, 0);
-    if (c.place == Place::Rising) ASSERT_GT(cone.body->Velocity().y, 0);
-    if (c.place == Place::Falling) ASSERT_LT(cone.body->Velocity().y, 0);
+    }
+    if (c.place == Place::Rising) {
+      ASSERT_GT(cone.body->Velocity().y, 0);
+    }
+    if (c.place == Place::Falling) {
+      ASSERT_LT(cone.body->Velocity().y, 0);
+    }
 
     w.Hold("BtnA", true);
     w.Frames(1);
