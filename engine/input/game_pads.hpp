@@ -27,6 +27,7 @@ class GamePads {
   void BeginFrame();
 
   std::vector<std::string> ConnectedNames() const;  // in order of connection
+  bool AnyConnected() const { return !pads.empty(); }
   bool GetButton(PadButton button) const;
   bool GetButtonDown(PadButton button) const { return pressed[Index(button)]; }
   bool GetButtonUp(PadButton button) const { return released[Index(button)]; }

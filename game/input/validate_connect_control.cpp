@@ -5,6 +5,6 @@ void ValidateConnectControl(const std::vector<InputController*>& sources,
   constexpr std::size_t controllerSource = 2;
   if (sources.size() <= controllerSource) return;
   InputController& controller = *sources[controllerSource];
-  const bool connected = !pads.ConnectedNames().empty();
+  const bool connected = pads.AnyConnected();
   if (controller.IsEnabled() != connected) controller.SetEnabled(connected);
 }

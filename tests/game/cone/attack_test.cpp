@@ -18,19 +18,6 @@ using Parts = ConeWorld::ConeParts;
 constexpr const char* Wave = "Play_Character_BateWave";
 const std::set<std::string> Swings = {"AttackTeaSpoon1", "AttackTeaSpoon2"};
 
-Parts StandingCone(ConeWorld& w) {
-  w.Ground(0, 0, 200);
-  Parts cone = w.MakeCone();
-  w.Frictionless(*cone.object);
-  return cone;
-}
-
-void Settle(ConeWorld& w) {
-  w.Frames(10);
-  w.TakeSounds();
-  w.TakeEntered();
-}
-
 // Frames from `first` on at which "BtnA" is held.
 struct Held {
   int first;
@@ -65,9 +52,9 @@ TEST(AttackRate, OneActionPerPressAndACooldownBetweenPresses) {
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.name);
     ConeWorld w;
-    Parts cone = StandingCone(w);
+    Parts cone = w.StandingCone();
     cone.attack->waitAttackTime = 0.29f;
-    Settle(w);
+    w.Settle();
 
     const long start = w.frame;
     for (int i = 0; i < 60; ++i) {
@@ -88,9 +75,9 @@ TEST(AttackRate, OneActionPerPressAndACooldownBetweenPresses) {
 
 TEST(AttackRate, WaitAttackTimeDefaultsTo0_3) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   EXPECT_FLOAT_EQ(cone.attack->waitAttackTime, 0.3f);
-  Settle(w);
+  w.Settle();
   // 0.3 − 16 × 0.02 < 0 in the 16th frame: a tap in frame 16 counts, one in frame 13 not.
   const long start = w.frame;
   for (int i = 0; i < 20; ++i) {
@@ -120,12 +107,12 @@ struct ChoiceCase {
 Parts Placed(ConeWorld& w, Place place, float floatingVy) {
   if (place == Place::Floating) {
     Parts cone = w.MakeCone(0, 0, 10);
-    Settle(w);
+    w.Settle();
     cone.body->SetVelocity({0, floatingVy});
     return cone;
   }
-  Parts cone = StandingCone(w);
-  Settle(w);
+  Parts cone = w.StandingCone();
+  w.Settle();
   switch (place) {
     case Place::Walking:
       w.Hold("BtnRight", true);
@@ -228,8 +215,8 @@ TEST(AttackChoice, SavingThenPickUpThenSwingThenJumpAttack) {
 // presses during the saving do nothing.
 TEST(AttackChoice, PressesDuringTheSavingDoNothing) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
-  Settle(w);
+  Parts cone = w.StandingCone();
+  w.Settle();
   cone.data->ContainerDetected = true;
   w.Hold("BtnA", true);
   w.Frames(1);
@@ -248,8 +235,8 @@ TEST(AttackChoice, PressesDuringTheSavingDoNothing) {
 
 TEST(AttackChoice, BothSwingsEachAboutHalfTheTime) {
   ConeWorld w;
-  StandingCone(w);
-  Settle(w);
+  w.StandingCone();
+  w.Settle();
   constexpr int presses = 400;
   for (int i = 0; i < presses; ++i) {
     w.Hold("BtnA", true);
@@ -272,9 +259,9 @@ TEST(AttackChoice, BothSwingsEachAboutHalfTheTime) {
 
 TEST(AttackAllow, NothingHappensWhileNotAllowed) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.data->SetIceCreamDetected(true);
-  Settle(w);
+  w.Settle();
   cone.attack->SetAllow(false);
   w.Hold("BtnA", true);
   w.Frames(10);
@@ -298,9 +285,9 @@ TEST(AttackAllow, NothingHappensWhileNotAllowed) {
 // countdown waits, so after allowing again it still needs 13 frames.
 TEST(AttackAllow, TheCooldownWaitsWhileNotAllowed) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.attack->waitAttackTime = 0.29f;
-  Settle(w);
+  w.Settle();
   w.Hold("BtnA", true);
   w.Frames(1);
   w.Hold("BtnA", false);
@@ -322,7 +309,7 @@ TEST(AttackAllow, TheCooldownWaitsWhileNotAllowed) {
 
 TEST(AttackLifecycle, StartAllows) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.attack->SetAllow(false);
   w.Hold("BtnA", true);
   w.Frames(1);

@@ -175,6 +175,20 @@ class ConeWorld {
     parts.data->IceCreamContainer = parts.container;
     return parts;
   }
+  // A cone standing on a wide floor, frictionless so that the walking speed the walk step
+  // sets survives the physics step exactly. Authored fields go in before the first frame.
+  ConeParts StandingCone(float x = 0) {
+    Ground(0, 0, 200);
+    ConeParts cone = MakeCone(1, x);
+    Frictionless(*cone.object);
+    return cone;
+  }
+  // Lets the cone come to rest and forgets what that posted (the start's landing sound).
+  void Settle() {
+    Frames(10);
+    TakeSounds();
+    TakeEntered();
+  }
   // A ball's root object carried by the container (after the container's first frame).
   engine::GameObject& Carry(IceCreamContainer& container) {
     engine::GameObject& ball = Make("CarriedBall", {-5, 5});

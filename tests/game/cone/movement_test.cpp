@@ -23,22 +23,6 @@ constexpr const char* Jump = "Play_Character_Jump";
 constexpr const char* Footsteps = "Play_Character_Footsteps";
 constexpr const char* Death = "Play_Character_Death";
 
-// A cone standing on a wide floor, frictionless so that the walking speed the walk step sets
-// survives the physics step exactly. Authored fields go in before the first frame.
-Parts StandingCone(ConeWorld& w, float x = 0) {
-  w.Ground(0, 0, 200);
-  Parts cone = w.MakeCone(1, x);
-  w.Frictionless(*cone.object);
-  return cone;
-}
-
-// Lets the cone come to rest and forgets what that posted (the start's landing sound).
-void Settle(ConeWorld& w) {
-  w.Frames(10);
-  w.TakeSounds();
-  w.TakeEntered();
-}
-
 // Facing right: the object's right-pointing axis along +x; after the half turn, along −x.
 float FacingX(const Parts& cone) { return cone.object->GetTransform().Right().x; }
 float Vx(const Parts& cone) { return cone.body->Velocity().x; }
@@ -74,8 +58,8 @@ TEST(MovementWalk, DirectionFacingAndRelease) {
   for (const DirectionCase& c : cases) {
     SCOPED_TRACE(c.name);
     ConeWorld w;
-    Parts cone = StandingCone(w);
-    Settle(w);
+    Parts cone = w.StandingCone();
+    w.Settle();
     w.Hold(c.before, true);
     w.Frames(1);
     w.Hold(c.before, false);
@@ -101,9 +85,9 @@ TEST(MovementWalk, DirectionFacingAndRelease) {
 
 TEST(MovementWalk, SpeedIsAuthored) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.movement->speed = 2.5f;
-  Settle(w);
+  w.Settle();
   w.Hold("BtnLeft", true);
   w.Frames(5);
   EXPECT_FLOAT_EQ(Vx(cone), -2.5f);
@@ -131,9 +115,9 @@ TEST(MovementJump, HeldButtonRenewsTheJumpUpToJumpTime) {
   for (const RenewalCase& c : cases) {
     SCOPED_TRACE(c.name);
     ConeWorld w;
-    Parts cone = StandingCone(w);
+    Parts cone = w.StandingCone();
     w.CountJumps();
-    Settle(w);
+    w.Settle();
 
     std::vector<float> vy;
     float peak = 0;
@@ -161,9 +145,9 @@ TEST(MovementJump, HeldButtonRenewsTheJumpUpToJumpTime) {
 // (though jumpTime is not used up) nor starts one.
 TEST(MovementJump, PressingAgainInTheAirDoesNothing) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   w.CountJumps();
-  Settle(w);
+  w.Settle();
   w.Hold("BtnB", true);
   w.Frames(2);
   w.Hold("BtnB", false);
@@ -181,10 +165,10 @@ TEST(MovementJump, PressingAgainInTheAirDoesNothing) {
 
 TEST(MovementJump, JumpForceIsAuthored) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.movement->jumpForce = 4;
   cone.movement->jumpTime = 0.05f;  // renewed in the frames of 0.05 and 0.03 left
-  Settle(w);
+  w.Settle();
   w.Hold("BtnB", true);
   std::vector<float> vy;
   for (int i = 0; i < 4; ++i) {
@@ -214,10 +198,10 @@ TEST(MovementJump, HeldThroughLandingsWhileTheBudgetLasts) {
   for (const BudgetCase& c : cases) {
     SCOPED_TRACE(c.name);
     ConeWorld w;
-    Parts cone = StandingCone(w);
+    Parts cone = w.StandingCone();
     cone.movement->jumpRateTime = c.jumpRateTime;
     w.CountJumps();
-    Settle(w);
+    w.Settle();
 
     w.Hold("BtnB", true);
     w.Frames(300);
@@ -235,10 +219,10 @@ TEST(MovementJump, HeldThroughLandingsWhileTheBudgetLasts) {
 
 TEST(MovementJump, SmallBudgetStaysDownUntilReleasedAndPressedAgain) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.movement->jumpRateTime = 0.1f;
   w.CountJumps();
-  Settle(w);
+  w.Settle();
 
   w.Hold("BtnB", true);
   w.Frames(300);  // one jump, landed at about frame 122, then standing with the button held
@@ -261,8 +245,8 @@ TEST(MovementJump, SmallBudgetStaysDownUntilReleasedAndPressedAgain) {
 // (twice in the frame of the start); the next walk step puts speed × direction back.
 TEST(MovementJump, JumpVelocityScalesTheHorizontalVelocity) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
-  Settle(w);
+  Parts cone = w.StandingCone();
+  w.Settle();
   w.Hold("BtnRight", true);
   w.Frames(2);
   w.Hold("BtnB", true);
@@ -282,8 +266,8 @@ TEST(MovementJump, JumpVelocityScalesTheHorizontalVelocity) {
 // walk step does not run, so the scaled velocity must not reach the physics.
 TEST(MovementJump, MovesSwitchedOffInTheFrameOfAJumpKeepTheWalkingSpeed) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
-  Settle(w);
+  Parts cone = w.StandingCone();
+  w.Settle();
   w.Hold("BtnRight", true);
   w.Frames(2);
   w.Hold("BtnB", true);
@@ -304,7 +288,7 @@ TEST(MovementJump, OneHeldJumpOneJumpSoundOneLandingWhateverTheFrameRate) {
   for (const double dt : frameTimes) {
     SCOPED_TRACE("frame of " + std::to_string(dt) + " s");
     ConeWorld w;
-    Parts cone = StandingCone(w);
+    Parts cone = w.StandingCone();
     w.CountJumps();
     w.Frames(static_cast<int>(0.5 / dt), dt);
     EXPECT_EQ(w.TakeSounds(), std::vector<std::string>{Fall}) << "the start's landing";
@@ -327,7 +311,7 @@ TEST(MovementJump, OneHeldJumpOneJumpSoundOneLandingWhateverTheFrameRate) {
 
 TEST(MovementLanding, OneLandingSoundAtTheStartAndAfterEveryJump) {
   ConeWorld w;
-  StandingCone(w);
+  w.StandingCone();
   w.Frames(10);
   EXPECT_EQ(w.TakeSounds(), std::vector<std::string>{Fall}) << "the beginning of the level";
 
@@ -348,7 +332,7 @@ TEST(MovementLanding, WalkingOffALedgePlaysNoLandingSound) {
   w.Ground(-3, 0, 200);  // the floor below
   Parts cone = w.MakeCone();
   w.Frictionless(*cone.object);
-  Settle(w);
+  w.Settle();
 
   w.Hold("BtnRight", true);
   w.Frames(80);
@@ -439,9 +423,9 @@ TEST(MovementFallTimer, GroundContactRefillsTheTimer) {
 
 TEST(MovementFallTimer, RunsDuringJumpsToo) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.movement->FallingMaxTime = 1.01f;  // a full jump is in the air for about 2.4 s
-  Settle(w);
+  w.Settle();
   w.Hold("BtnB", true);
   w.Frames(1);  // on the ground: refilled, then the start
   w.Hold("BtnB", false);
@@ -457,9 +441,9 @@ TEST(MovementFallTimer, RunsDuringJumpsToo) {
 // walkSoundTimeDelay 0.29: a footstep on every 15th walking step (0.29 / 0.02 = 14.5).
 TEST(MovementFootsteps, AtMostOncePerWalkSoundTimeDelay) {
   ConeWorld w;
-  Parts cone = StandingCone(w, -20);
+  Parts cone = w.StandingCone(-20);
   cone.movement->walkSoundTimeDelay = 0.29f;
-  Settle(w);
+  w.Settle();
 
   w.Hold("BtnRight", true);
   w.Frames(150);
@@ -483,9 +467,9 @@ TEST(MovementFootsteps, AtMostOncePerWalkSoundTimeDelay) {
 // landing, then one on the first walking step after it since the countdown ran out.
 TEST(MovementFootsteps, NoneInTheAirAfterAJumpThenOneAtOnceAfterTheLanding) {
   ConeWorld w;
-  Parts cone = StandingCone(w, -40);
+  Parts cone = w.StandingCone(-40);
   cone.movement->walkSoundTimeDelay = 0.05f;
-  Settle(w);
+  w.Settle();
 
   w.Hold("BtnRight", true);
   w.Frames(30);
@@ -509,10 +493,10 @@ TEST(MovementFootsteps, NoneInTheAirAfterAJumpThenOneAtOnceAfterTheLanding) {
 
 TEST(MovementAllow, ButtonsDoNothingWhileNotAllowed) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.movement->walkSoundTimeDelay = 0.05f;
   w.CountJumps();
-  Settle(w);
+  w.Settle();
   w.Hold("BtnLeft", true);
   w.Frames(3);
   w.Hold("BtnLeft", false);
@@ -564,10 +548,10 @@ TEST(MovementLifecycle, CreationRemovesEarlierJumpListeners) {
   ConeWorld w;
   Listener stale;
   Movement::OnJumping.Add(&stale, &Listener::Heard);
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   Listener fresh;
   Movement::OnJumping.Add(&fresh, &Listener::Heard);
-  Settle(w);
+  w.Settle();
   w.Hold("BtnB", true);
   w.Frames(1);
   EXPECT_EQ(stale.calls, 0);
@@ -577,7 +561,7 @@ TEST(MovementLifecycle, CreationRemovesEarlierJumpListeners) {
 
 TEST(MovementLifecycle, StartAllowsAndTheGroundParameterFollowsTheGroundTest) {
   ConeWorld w;
-  Parts cone = StandingCone(w);
+  Parts cone = w.StandingCone();
   cone.movement->SetAllow(false);
   w.Frames(1);
   EXPECT_TRUE(cone.movement->Allow()) << "Start sets Allow";
